@@ -1,0 +1,67 @@
+#pragma once
+
+#include "LineRecord.h"
+#include "SegmentIndex.h"
+
+#include <array>
+#include <functional>
+
+namespace glyphor {
+
+// The sixteen segment lines of the figure. A segment's colour is its lit state and its draw
+// mode is its highlight; nothing else holds either. The index order is the bit order of the
+// two code bytes, not a geometric order.
+class SegmentArray {
+public:
+    // Called with the index of a segment whose colour or draw mode changed, so that the view
+    // can repaint exactly that line.
+    using ChangeObserver = std::function<void(int index)>;
+
+    class ChangeBatch;
+
+    SegmentArray();
+
+    const LineRecord& operator[](int index) const { return lines_[index]; }
+    const std::array<LineRecord, SegmentCount>& lines() const { return lines_; }
+
+    // Lit means the colour equals the lit colour, compared as values and nothing else.
+    bool isLit(int index, Colour farbeAn) const { return lines_[index].BorderColor == farbeAn; }
+
+    void toggle(int index, Colour farbeAn);
+    void clear();
+    void resetHighlight();
+    void highlight(int index, int markierung);
+
+    void setObserver(ChangeObserver observer) { observer_ = std::move(observer); }
+
+private:
+    void setColour(int index, Colour colour);
+    void setDrawMode(int index, int drawMode);
+    void recordChange(int index, const LineRecord& before);
+
+    std::array<LineRecord, SegmentCount> lines_;
+    ChangeObserver observer_;
+    ChangeBatch* batch_ = nullptr;
+};
+
+// While a batch is open, observers hear nothing; when it closes they hear of each segment
+// whose record differs from what it was when the batch opened. A pointer move resets every
+// highlight and then highlights one segment: batched, a move that stays on one segment
+// reports no change and a move to a neighbour reports just the two segments concerned.
+class SegmentArray::ChangeBatch {
+public:
+    explicit ChangeBatch(SegmentArray& segments);
+    ~ChangeBatch();
+    ChangeBatch(const ChangeBatch&) = delete;
+    ChangeBatch& operator=(const ChangeBatch&) = delete;
+
+private:
+    friend class SegmentArray;
+    void remember(int index, const LineRecord& before);
+
+    SegmentArray& segments_;
+    std::array<LineRecord, SegmentCount> before_{};
+    std::array<bool, SegmentCount> touched_{};
+};
+
+} // namespace glyphor

@@ -1,0 +1,48 @@
+#include "LinePainter.h"
+
+#include "Twips.h"
+
+#include <QPainter>
+
+namespace glyphor {
+
+QColor toQColor(Colour colour) { return QColor(redOf(colour), greenOf(colour), blueOf(colour)); }
+
+namespace {
+
+QPen penFor(const LineRecord& line) {
+    QPen pen(toQColor(line.BorderColor));
+    pen.setWidth(line.BorderWidth);
+    // A dashed pen wider than one pixel draws solid.
+    const bool dashed = line.BorderStyle == DashStyle && line.BorderWidth <= 1;
+    pen.setStyle(dashed ? Qt::DashLine : Qt::SolidLine);
+    // Thick segments get round ends; a one-pixel line covers exactly its end points.
+    pen.setCapStyle(line.BorderWidth > 1 ? Qt::RoundCap : Qt::SquareCap);
+    return pen;
+}
+
+QPainter::CompositionMode compositionFor(int drawMode) {
+    return drawMode == MergePen ? QPainter::RasterOp_SourceOrDestination
+                                : QPainter::CompositionMode_SourceOver;
+}
+
+} // namespace
+
+void paintLine(QPainter& painter, const LineRecord& line) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setCompositionMode(compositionFor(line.DrawMode));
+    painter.setPen(penFor(line));
+    painter.drawLine(twipsToPixelsF(line.X1, line.Y1), twipsToPixelsF(line.X2, line.Y2));
+    painter.restore();
+}
+
+QRectF lineBounds(const LineRecord& line) {
+    // Half the pen on every side, plus a pixel for rounding at fractional scale factors.
+    const double margin = line.BorderWidth / 2.0 + 1.0;
+    return QRectF(twipsToPixelsF(line.X1, line.Y1), twipsToPixelsF(line.X2, line.Y2))
+        .normalized()
+        .adjusted(-margin, -margin, margin, margin);
+}
+
+} // namespace glyphor

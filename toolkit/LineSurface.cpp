@@ -1,0 +1,58 @@
+#include "LineSurface.h"
+
+#include "LinePainter.h"
+#include "Twips.h"
+
+#include <QChildEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace glyphor {
+
+LineSurface::LineSurface(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+    setAutoFillBackground(true);
+}
+
+int LineSurface::addLine(const LineRecord& line) {
+    lines_.push_back(line);
+    update(lineBounds(line).toAlignedRect());
+    return static_cast<int>(lines_.size()) - 1;
+}
+
+void LineSurface::setLine(int number, const LineRecord& line) {
+    LineRecord& current = lines_[static_cast<size_t>(number)];
+    if (current == line)
+        return;
+    const QRectF before = lineBounds(current);
+    current = line;
+    update(before.united(lineBounds(line)).toAlignedRect());
+}
+
+void LineSurface::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QRectF dirty = event->rect();
+    for (const LineRecord& line : lines_) {
+        if (lineBounds(line).intersects(dirty))
+            paintLine(painter, line);
+    }
+}
+
+void LineSurface::mouseMoveEvent(QMouseEvent* event) {
+    emit pointerMoved(event->buttons(), event->modifiers(), pixelsToTwips(event->position()));
+}
+
+void LineSurface::mousePressEvent(QMouseEvent* event) {
+    emit pointerPressed(event->button(), event->modifiers(), pixelsToTwips(event->position()));
+}
+
+void LineSurface::childEvent(QChildEvent* event) {
+    // Qt hands a mouse event that a child ignores (a press on a group box, an image, beside a
+    // radio button's label) on to its parent; stop it at the child instead.
+    if (event->added() && event->child()->isWidgetType())
+        static_cast<QWidget*>(event->child())->setAttribute(Qt::WA_NoMousePropagation);
+    QWidget::childEvent(event);
+}
+
+} // namespace glyphor

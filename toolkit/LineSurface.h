@@ -1,0 +1,42 @@
+#pragma once
+
+#include "LineRecord.h"
+
+#include <QWidget>
+
+#include <vector>
+
+namespace glyphor {
+
+// A window's client area that draws straight line shapes beneath its child controls and reports
+// pointer moves and presses over itself in twips. The lines take no pointer events, and where a
+// child control lies the pointer belongs to that control alone: nothing it leaves unhandled
+// reaches the surface.
+class LineSurface : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit LineSurface(QWidget* parent = nullptr);
+
+    // Lines paint in the order they were added. Returns the line's number.
+    int addLine(const LineRecord& line);
+    const LineRecord& line(int number) const { return lines_[static_cast<size_t>(number)]; }
+
+    // Repaints the line's area, and only that, when anything about the line changed.
+    void setLine(int number, const LineRecord& line);
+
+signals:
+    void pointerMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPointF twips);
+    void pointerPressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF twips);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void childEvent(QChildEvent* event) override;
+
+private:
+    std::vector<LineRecord> lines_;
+};
+
+} // namespace glyphor

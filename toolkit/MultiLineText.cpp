@@ -1,0 +1,32 @@
+#include "MultiLineText.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace glyphor {
+
+namespace {
+const QString crLf = QStringLiteral("\r\n");
+}
+
+QString textWithCrLf(const QTextDocument& document) {
+    // The raw text, unlike toPlainText(), leaves non-breaking spaces alone.
+    QString text = document.toRawText();
+    text.replace(QChar::ParagraphSeparator, crLf);
+    text.replace(QChar::LineSeparator, crLf);
+    return text;
+}
+
+void appendLine(QTextDocument& document, const QString& line) {
+    QTextCursor cursor(&document);
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(crLf + line);
+}
+
+QString labelLines(const QString& caption) {
+    QString lines = caption;
+    lines.replace(crLf, QStringLiteral("\n"));
+    return lines;
+}
+
+} // namespace glyphor
