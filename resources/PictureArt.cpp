@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QPainterPathStroker>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -15,38 +16,35 @@ namespace {
 
 // Restores the painter state on scope exit and switches antialiasing on, so
 // every picture starts from the same conditions.
-class PainterScope
-{
+class PainterScope {
 public:
-    explicit PainterScope(QPainter &painter) : m_painter(painter)
-    {
+    explicit PainterScope(QPainter& painter) : m_painter(painter) {
         m_painter.save();
         m_painter.setRenderHint(QPainter::Antialiasing, true);
         m_painter.setRenderHint(QPainter::TextAntialiasing, true);
     }
     ~PainterScope() { m_painter.restore(); }
-    PainterScope(const PainterScope &) = delete;
-    PainterScope &operator=(const PainterScope &) = delete;
+    PainterScope(const PainterScope&) = delete;
+    PainterScope& operator=(const PainterScope&) = delete;
 
 private:
-    QPainter &m_painter;
+    QPainter& m_painter;
 };
 
 // Fills a shape with a 'width' wide outline that lies completely outside of
 // it. Stroking first and filling afterwards covers the inner half of the
 // stroke, so edges placed on whole pixels stay sharp instead of being smeared
 // over two pixel columns by a centred one pixel line.
-void fillWithOuterOutline(QPainter &painter, const QPainterPath &shape, const QBrush &fill,
-                          const QColor &outline, qreal width)
-{
+void fillWithOuterOutline(QPainter& painter, const QPainterPath& shape, const QBrush& fill,
+                          const QColor& outline, qreal width) {
     QPen pen(outline, 2 * width);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.strokePath(shape, pen);
     painter.fillPath(shape, fill);
 }
 
-QLinearGradient verticalGradient(qreal top, qreal bottom, const QColor &upper, const QColor &lower)
-{
+QLinearGradient verticalGradient(qreal top, qreal bottom, const QColor& upper,
+                                 const QColor& lower) {
     QLinearGradient gradient(0, top, 0, bottom);
     gradient.setColorAt(0, upper);
     gradient.setColorAt(1, lower);
@@ -55,8 +53,7 @@ QLinearGradient verticalGradient(qreal top, qreal bottom, const QColor &upper, c
 
 } // namespace
 
-void drawGear(QPainter &painter, int size)
-{
+void drawGear(QPainter& painter, int size) {
     const PainterScope scope(painter);
     constexpr int kTeeth = 8;
     constexpr double kPi = std::numbers::pi;
@@ -82,8 +79,7 @@ void drawGear(QPainter &painter, int size)
 
     // Outline: for every tooth walk up one flank, across the flat tip and
     // down the other flank, then follow the root circle to the next tooth.
-    const QRectF rootRect(centre - rootRadius, centre - rootRadius, 2 * rootRadius,
-                          2 * rootRadius);
+    const QRectF rootRect(centre - rootRadius, centre - rootRadius, 2 * rootRadius, 2 * rootRadius);
     const double flankAngle = std::asin(toothHalf / rootRadius);
     const double flankRoot = std::sqrt(rootRadius * rootRadius - toothHalf * toothHalf);
     const double pitch = 2 * kPi / kTeeth;
@@ -128,8 +124,7 @@ void drawGear(QPainter &painter, int size)
     }
 }
 
-void drawSheet(QPainter &painter)
-{
+void drawSheet(QPainter& painter) {
     const PainterScope scope(painter);
 
     // Coordinates on half pixels: a one pixel line centred there covers
@@ -160,8 +155,7 @@ void drawSheet(QPainter &painter)
     painter.drawPath(flap);
 }
 
-void drawFolder(QPainter &painter)
-{
+void drawFolder(QPainter& painter) {
     const PainterScope scope(painter);
 
     const QColor outline(0x9a, 0x6b, 0x0e);
@@ -180,10 +174,9 @@ void drawFolder(QPainter &painter)
     // Front wall, lighter so the folder reads as open towards the viewer.
     QPainterPath front;
     front.addRect(QRectF(2, 13, 23, 15));
-    fillWithOuterOutline(painter, front,
-                         verticalGradient(13, 28, QColor(0xff, 0xd8, 0x5e),
-                                          QColor(0xf3, 0xb6, 0x2b)),
-                         outline, 1);
+    fillWithOuterOutline(
+        painter, front,
+        verticalGradient(13, 28, QColor(0xff, 0xd8, 0x5e), QColor(0xf3, 0xb6, 0x2b)), outline, 1);
 
     // Curved arrow leaving the folder towards the upper right. A white halo
     // keeps it apart from the yellow behind it.
@@ -205,8 +198,7 @@ void drawFolder(QPainter &painter)
     painter.fillPath(head, blue);
 }
 
-void drawCross(QPainter &painter)
-{
+void drawCross(QPainter& painter) {
     const PainterScope scope(painter);
 
     // Two round-ended bars merged into one outline, so the outline does not
@@ -222,38 +214,44 @@ void drawCross(QPainter &painter)
     stroker.setCapStyle(Qt::RoundCap);
     const QPainterPath cross = stroker.createStroke(bars).simplified();
 
-    fillWithOuterOutline(painter, cross,
-                         verticalGradient(6, 26, QColor(0xf0, 0x4a, 0x45),
-                                          QColor(0xc6, 0x1f, 0x1f)),
-                         QColor(0x8c, 0x12, 0x12), 0.75);
+    fillWithOuterOutline(
+        painter, cross, verticalGradient(6, 26, QColor(0xf0, 0x4a, 0x45), QColor(0xc6, 0x1f, 0x1f)),
+        QColor(0x8c, 0x12, 0x12), 0.75);
 }
 
 namespace {
 
 // One 16-segment digit: segment end points on a grid of three columns and
 // three rows, in the usual order a1 a2 b c d1 d2 e f g1 g2 h i j k l m.
-struct Segment
-{
+struct Segment {
     int x1, y1, x2, y2;
 };
 
 constexpr std::array<Segment, 16> kSegments{{
-    {0, 0, 1, 0}, {1, 0, 2, 0}, // a1 a2
-    {2, 0, 2, 1}, {2, 1, 2, 2}, // b c
-    {1, 2, 2, 2}, {0, 2, 1, 2}, // d1 d2
-    {0, 1, 0, 2}, {0, 0, 0, 1}, // e f
-    {0, 1, 1, 1}, {1, 1, 2, 1}, // g1 g2
-    {0, 0, 1, 1}, {1, 0, 1, 1}, {2, 0, 1, 1}, // h i j
-    {0, 2, 1, 1}, {1, 1, 1, 2}, {2, 2, 1, 1}, // k l m
+    {0, 0, 1, 0},
+    {1, 0, 2, 0}, // a1 a2
+    {2, 0, 2, 1},
+    {2, 1, 2, 2}, // b c
+    {1, 2, 2, 2},
+    {0, 2, 1, 2}, // d1 d2
+    {0, 1, 0, 2},
+    {0, 0, 0, 1}, // e f
+    {0, 1, 1, 1},
+    {1, 1, 2, 1}, // g1 g2
+    {0, 0, 1, 1},
+    {1, 0, 1, 1},
+    {2, 0, 1, 1}, // h i j
+    {0, 2, 1, 1},
+    {1, 1, 1, 2},
+    {2, 2, 1, 1}, // k l m
 }};
 
 // Lit segments of the letter G.
-constexpr std::array<bool, 16> kLetterG{true, true,  false, true,  true,  true,  true,  true,
+constexpr std::array<bool, 16> kLetterG{true,  true, false, true,  true,  true,  true,  true,
                                         false, true, false, false, false, false, false, false};
 
-void drawSegmentDigit(QPainter &painter, const QRectF &box, const std::array<bool, 16> &lit,
-                      const QColor &on, const QColor &off)
-{
+void drawSegmentDigit(QPainter& painter, const QRectF& box, const std::array<bool, 16>& lit,
+                      const QColor& on, const QColor& off) {
     const qreal stepX = box.width() / 2;
     const qreal stepY = box.height() / 2;
     const qreal thickness = box.width() * 0.16;
@@ -262,7 +260,7 @@ void drawSegmentDigit(QPainter &painter, const QRectF &box, const std::array<boo
     const qreal gap = thickness * 0.9;
 
     for (std::size_t i = 0; i < kSegments.size(); ++i) {
-        const Segment &s = kSegments[i];
+        const Segment& s = kSegments[i];
         const QPointF from(box.left() + s.x1 * stepX, box.top() + s.y1 * stepY);
         const QPointF to(box.left() + s.x2 * stepX, box.top() + s.y2 * stepY);
         const QPointF delta = to - from;
@@ -278,8 +276,7 @@ void drawSegmentDigit(QPainter &painter, const QRectF &box, const std::array<boo
 // Largest pixel size up to 'wanted' at which 'text' fits into 'width'. The
 // resolved default font differs between systems, so the banner must not rely
 // on any particular one.
-QFont fittingFont(QFont font, const QString &text, int wanted, qreal width)
-{
+QFont fittingFont(QFont font, const QString& text, int wanted, qreal width) {
     for (int pixels = wanted; pixels > 6; --pixels) {
         font.setPixelSize(pixels);
         if (QFontMetricsF(font).horizontalAdvance(text) <= width)
@@ -290,8 +287,7 @@ QFont fittingFont(QFont font, const QString &text, int wanted, qreal width)
 
 } // namespace
 
-void drawBanner(QPainter &painter)
-{
+void drawBanner(QPainter& painter) {
     const PainterScope scope(painter);
     const QRectF area(QPointF(0, 0), kPictureBannerSize);
 

@@ -18,17 +18,17 @@ inline constexpr QSize kPictureBannerSize{257, 70};
 // Blue gear wheel in a square of size x size logical pixels. The geometry is
 // snapped to whole pixels for every size, so the desktop icons (16 .. 256) are
 // drawn directly instead of being scaled from one bitmap.
-void drawGear(QPainter &painter, int size);
+void drawGear(QPainter& painter, int size);
 
 // Blank sheet of paper with a dog-eared top right corner, 32 x 32.
-void drawSheet(QPainter &painter);
+void drawSheet(QPainter& painter);
 
 // Yellow folder with a curved blue arrow rising out of it, 32 x 32.
-void drawFolder(QPainter &painter);
+void drawFolder(QPainter& painter);
 
 // Red diagonal cross on a transparent background, 32 x 32.
-void drawCross(QPainter &painter);
+void drawCross(QPainter& painter);
 
 // Decorative banner, 257 x 70: program name, German subtitle and one
 // 16-segment digit.
-void drawBanner(QPainter &painter);
+void drawBanner(QPainter& painter);

@@ -7,8 +7,8 @@
 // QPixmap(path) on its own always loads the plain file.
 #pragma once
 
-inline constexpr char kGearPicture[] = ":/pictures/gear.png"; // window icon, 32 x 32
-inline constexpr char kSheetPicture[] = ":/pictures/sheet.png"; // 32 x 32
+inline constexpr char kGearPicture[] = ":/pictures/gear.png";     // window icon, 32 x 32
+inline constexpr char kSheetPicture[] = ":/pictures/sheet.png";   // 32 x 32
 inline constexpr char kFolderPicture[] = ":/pictures/folder.png"; // 32 x 32
-inline constexpr char kCrossPicture[] = ":/pictures/cross.png"; // 32 x 32
+inline constexpr char kCrossPicture[] = ":/pictures/cross.png";   // 32 x 32
 inline constexpr char kBannerPicture[] = ":/pictures/banner.png"; // 257 x 70

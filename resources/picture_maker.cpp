@@ -15,10 +15,9 @@
 
 namespace {
 
-using DrawFunction = std::function<void(QPainter &)>;
+using DrawFunction = std::function<void(QPainter&)>;
 
-QImage render(QSize logicalSize, int scale, const DrawFunction &draw)
-{
+QImage render(QSize logicalSize, int scale, const DrawFunction& draw) {
     QImage image(logicalSize * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -28,8 +27,7 @@ QImage render(QSize logicalSize, int scale, const DrawFunction &draw)
     return image;
 }
 
-bool write(const QDir &dir, const QString &fileName, const QImage &image)
-{
+bool write(const QDir& dir, const QString& fileName, const QImage& image) {
     const QString path = dir.filePath(fileName);
     if (image.save(path, "PNG"))
         return true;
@@ -39,8 +37,7 @@ bool write(const QDir &dir, const QString &fileName, const QImage &image)
 
 } // namespace
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char* argv[]) {
     // Text needs the font database, which only exists with a gui application.
     // The offscreen platform works on build machines without a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -57,22 +54,21 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    const DrawFunction gear = [](QPainter &p) { drawGear(p, kPictureIconSize.width()); };
-    const struct
-    {
-        const char *name;
+    const DrawFunction gear = [](QPainter& p) {
+        drawGear(p, kPictureIconSize.width());
+    };
+    const struct {
+        const char* name;
         QSize size;
         DrawFunction draw;
     } pictures[] = {
-        {"gear", kPictureIconSize, gear},
-        {"sheet", kPictureIconSize, drawSheet},
-        {"folder", kPictureIconSize, drawFolder},
-        {"cross", kPictureIconSize, drawCross},
+        {"gear", kPictureIconSize, gear},           {"sheet", kPictureIconSize, drawSheet},
+        {"folder", kPictureIconSize, drawFolder},   {"cross", kPictureIconSize, drawCross},
         {"banner", kPictureBannerSize, drawBanner},
     };
 
     bool ok = true;
-    for (const auto &picture : pictures) {
+    for (const auto& picture : pictures) {
         const QString name = QString::fromLatin1(picture.name);
         ok &= write(dir, name + QStringLiteral(".png"), render(picture.size, 1, picture.draw));
         ok &= write(dir, name + QStringLiteral("@2x.png"), render(picture.size, 2, picture.draw));
@@ -81,7 +77,9 @@ int main(int argc, char *argv[])
     // Desktop icons: the gear drawn directly at each size, so small icons get
     // their own pixel snapping rather than a blurred downscale.
     for (const int size : {16, 32, 48, 64, 128, 256}) {
-        const auto draw = [size](QPainter &p) { drawGear(p, size); };
+        const auto draw = [size](QPainter& p) {
+            drawGear(p, size);
+        };
         ok &= write(dir, QStringLiteral("icon-%1.png").arg(size), render({size, size}, 1, draw));
     }
 

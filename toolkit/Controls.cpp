@@ -60,7 +60,8 @@ QGroupBox* makeGroupBox(QWidget& parent, const QString& name, TwipsRect rect) {
 
 QLabel* makeImage(QWidget& parent, const QString& name, TwipsRect rect, const QString& picture) {
     auto* image = place<QLabel>(parent, name, rect);
-    image->setPixmap(QPixmap(picture));
+    // Through QIcon, so that the @2x picture is taken on a screen with twice the pixel density.
+    image->setPixmap(QIcon(picture).pixmap(image->size(), image->devicePixelRatioF()));
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return image;
 }

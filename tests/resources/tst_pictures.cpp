@@ -9,32 +9,27 @@
 
 namespace {
 
-QImage load(const QString &path)
-{
+QImage load(const QString& path) {
     QImage image(path);
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-QString at2x(const QString &path)
-{
+QString at2x(const QString& path) {
     QString result = path;
     return result.replace(QStringLiteral(".png"), QStringLiteral("@2x.png"));
 }
 
-bool isTransparent(const QImage &image, int x, int y)
-{
+bool isTransparent(const QImage& image, int x, int y) {
     return qAlpha(image.pixel(x, y)) == 0;
 }
 
 } // namespace
 
-class PictureTest : public QObject
-{
+class PictureTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void sizes_data()
-    {
+    void sizes_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QSize>("size");
         QTest::newRow("gear") << QString(kGearPicture) << QSize(32, 32);
@@ -44,17 +39,15 @@ private slots:
         QTest::newRow("banner") << QString(kBannerPicture) << QSize(257, 70);
     }
 
-    void sizes()
-    {
+    void sizes() {
         QFETCH(QString, path);
         QFETCH(QSize, size);
         QCOMPARE(load(path).size(), size);
         QCOMPARE(load(at2x(path)).size(), size * 2);
     }
 
-    void crossIsRedOnTransparent()
-    {
-        for (const QString &path : {QString(kCrossPicture), at2x(kCrossPicture)}) {
+    void crossIsRedOnTransparent() {
+        for (const QString& path : {QString(kCrossPicture), at2x(kCrossPicture)}) {
             const QImage image = load(path);
             const int last = image.width() - 1;
             QVERIFY(isTransparent(image, 0, 0));
@@ -67,8 +60,7 @@ private slots:
         }
     }
 
-    void gearIsBlueWithHole()
-    {
+    void gearIsBlueWithHole() {
         for (const int scale : {1, 2}) {
             const QImage image = load(scale == 1 ? QString(kGearPicture) : at2x(kGearPicture));
             QVERIFY(isTransparent(image, 16 * scale, 16 * scale)); // hole
@@ -79,15 +71,13 @@ private slots:
         }
     }
 
-    void sheetIsWhite()
-    {
+    void sheetIsWhite() {
         const QImage image = load(kSheetPicture);
         QCOMPARE(image.pixel(16, 18), qRgba(255, 255, 255, 255));
         QVERIFY(isTransparent(image, 0, 0));
     }
 
-    void bannerIsOpaque()
-    {
+    void bannerIsOpaque() {
         const QImage image = load(kBannerPicture);
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {

@@ -1,0 +1,127 @@
+#include "HitZones.h"
+#include "SegmentIndex.h"
+
+#include <QTest>
+
+#include <limits>
+
+using namespace glyphor;
+
+// Pointer positions in twips to segments: closed bands tested in order, exact comparisons.
+class TestHitZones : public QObject {
+    Q_OBJECT
+
+private slots:
+    void columns_data();
+    void columns();
+    void rows_data();
+    void rows();
+    void segments_data();
+    void segments();
+    void everyZoneCentreFindsItsSegment();
+    void gapsGiveNoSegmentWhateverTheOtherCoordinate();
+};
+
+void TestHitZones::columns_data() {
+    QTest::addColumn<double>("x");
+    QTest::addColumn<int>("spalte");
+    QTest::newRow("left of everything") << 419.999 << 0;
+    QTest::newRow("420") << 420.0 << 1;
+    QTest::newRow("570") << 570.0 << 1;
+    QTest::newRow("570.0001") << 570.0001 << 0;
+    QTest::newRow("575") << 575.0 << 0;
+    QTest::newRow("579.99") << 579.99 << 0;
+    QTest::newRow("580") << 580.0 << 2;
+    QTest::newRow("1100") << 1100.0 << 2;
+    QTest::newRow("1120 gap") << 1120.0 << 0;
+    QTest::newRow("1150") << 1150.0 << 3;
+    QTest::newRow("1250") << 1250.0 << 3;
+    QTest::newRow("1275 gap") << 1275.0 << 0;
+    QTest::newRow("1300") << 1300.0 << 4;
+    QTest::newRow("1800 shared bound goes to the first") << 1800.0 << 4;
+    QTest::newRow("1800.5") << 1800.5 << 5;
+    QTest::newRow("2000") << 2000.0 << 5;
+    QTest::newRow("2000.001") << 2000.001 << 0;
+    QTest::newRow("negative") << -15.0 << 0;
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 0;
+}
+
+void TestHitZones::columns() {
+    QFETCH(double, x);
+    QFETCH(int, spalte);
+    QCOMPARE(Spalte(x), spalte);
+}
+
+void TestHitZones::rows_data() {
+    QTest::addColumn<double>("y");
+    QTest::addColumn<int>("zeile");
+    QTest::newRow("269.9") << 269.9 << 0;
+    QTest::newRow("270") << 270.0 << 1;
+    QTest::newRow("430") << 430.0 << 1;
+    QTest::newRow("500 gap") << 500.0 << 0;
+    QTest::newRow("600") << 600.0 << 2;
+    QTest::newRow("1250") << 1250.0 << 2;
+    QTest::newRow("1300 end of segment 7") << 1300.0 << 0;
+    QTest::newRow("1350") << 1350.0 << 3;
+    QTest::newRow("1550") << 1550.0 << 3;
+    QTest::newRow("1600 top of segment 4") << 1600.0 << 0;
+    QTest::newRow("1650") << 1650.0 << 4;
+    QTest::newRow("2300") << 2300.0 << 4;
+    QTest::newRow("2400 gap") << 2400.0 << 0;
+    QTest::newRow("2450") << 2450.0 << 5;
+    QTest::newRow("2650") << 2650.0 << 5;
+    QTest::newRow("2650.01") << 2650.01 << 0;
+}
+
+void TestHitZones::rows() {
+    QFETCH(double, y);
+    QFETCH(int, zeile);
+    QCOMPARE(Zeile(y), zeile);
+}
+
+void TestHitZones::segments_data() {
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<int>("segment");
+    QTest::newRow("middle bar left") << 900.0 << 1400.0 << 5;
+    QTest::newRow("upper right side") << 1920.0 << 900.0 << 11;
+    QTest::newRow("top bar right") << 1500.0 << 360.0 << 15;
+    QTest::newRow("centre") << 1200.0 << 1440.0 << KeinSegment;
+    QTest::newRow("between the left sides") << 480.0 << 1440.0 << KeinSegment;
+    QTest::newRow("column 1 row 1 is empty") << 480.0 << 360.0 << KeinSegment;
+    QTest::newRow("column 5 row 5 is empty") << 1920.0 << 2520.0 << KeinSegment;
+    QTest::newRow("x 1800 is the right half") << 1800.0 << 900.0 << 9;
+    QTest::newRow("x 2000 is the right side") << 2000.0 << 900.0 << 11;
+    QTest::newRow("lower end of 7 cannot be picked") << 480.0 << 1300.0 << KeinSegment;
+    QTest::newRow("upper end of 8 cannot be picked") << 1920.0 << 1600.0 << KeinSegment;
+    QTest::newRow("fraction inside") << 1100.0 << 2650.0 << 0;
+    QTest::newRow("outside the figure") << 3000.0 << 1000.0 << KeinSegment;
+}
+
+void TestHitZones::segments() {
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(int, segment);
+    QCOMPARE(segmentAt(x, y), segment);
+}
+
+void TestHitZones::everyZoneCentreFindsItsSegment() {
+    // The middle of each segment line lies in that segment's own zone.
+    const int mid[16][2] = {{840, 2520}, {840, 900},  {1200, 1980}, {840, 360},
+                            {480, 1920}, {900, 1440}, {840, 1980},  {480, 960},
+                            {1920, 1920}, {1560, 900}, {1500, 1440}, {1920, 960},
+                            {1560, 2520}, {1200, 900}, {1560, 1980}, {1560, 360}};
+    for (int i = 0; i < 16; ++i)
+        QCOMPARE(segmentAt(mid[i][0], mid[i][1]), i);
+}
+
+void TestHitZones::gapsGiveNoSegmentWhateverTheOtherCoordinate() {
+    for (double other = 0; other <= 2800; other += 7.5) {
+        QCOMPARE(segmentAt(other, 500.0), KeinSegment);
+        QCOMPARE(segmentAt(1120.0, other), KeinSegment);
+        QCOMPARE(segmentAt(575.0, other), KeinSegment);
+    }
+}
+
+QTEST_APPLESS_MAIN(TestHitZones)
+#include "tst_hitzones.moc"

@@ -1,0 +1,186 @@
+#include "BorderLines.h"
+#include "SegmentArray.h"
+
+#include <QTest>
+
+#include <vector>
+
+using namespace glyphor;
+
+// The segment figure: geometry, colours, draw modes and what observers hear of changes.
+class TestSegmentArray : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsUnlitWithCopyPen();
+    void geometry_data();
+    void geometry();
+    void borderLines();
+    void otherColoursCountAsUnlit();
+    void toggleTwiceRestoresColour();
+    void clearUnlightsEverySegmentAndKeepsDrawModes();
+    void highlightNeverChangesColour();
+    void resetHighlightRestoresCopyPen();
+    void observerHearsEachRealChangeOnce();
+    void batchReportsNetChangesOnly_data();
+    void batchReportsNetChangesOnly();
+};
+
+void TestSegmentArray::startsUnlitWithCopyPen() {
+    const SegmentArray segments;
+    for (int i = 0; i < SegmentCount; ++i) {
+        QCOMPARE(segments[i].BorderColor, Farbe_aus);
+        QCOMPARE(segments[i].DrawMode, CopyPen);
+        QCOMPARE(segments[i].BorderWidth, 10);
+        QCOMPARE(segments[i].BorderStyle, DashStyle);
+    }
+}
+
+void TestSegmentArray::geometry_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("x1");
+    QTest::addColumn<int>("y1");
+    QTest::addColumn<int>("x2");
+    QTest::addColumn<int>("y2");
+    const int table[16][4] = {
+        {1080, 2520, 600, 2520},  {720, 600, 960, 1200},   {1200, 1680, 1200, 2280},
+        {600, 360, 1080, 360},    {480, 1560, 480, 2280},  {720, 1440, 1080, 1440},
+        {720, 2280, 960, 1680},   {480, 600, 480, 1320},   {1920, 1560, 1920, 2280},
+        {1680, 600, 1440, 1200},  {1320, 1440, 1680, 1440}, {1920, 600, 1920, 1320},
+        {1800, 2520, 1320, 2520}, {1200, 600, 1200, 1200}, {1440, 1680, 1680, 2280},
+        {1320, 360, 1800, 360},
+    };
+    for (int i = 0; i < 16; ++i) {
+        QTest::addRow("segment %d", i)
+            << i << table[i][0] << table[i][1] << table[i][2] << table[i][3];
+    }
+}
+
+void TestSegmentArray::geometry() {
+    QFETCH(int, index);
+    const SegmentArray segments;
+    QFETCH(int, x1);
+    QFETCH(int, y1);
+    QFETCH(int, x2);
+    QFETCH(int, y2);
+    QCOMPARE(segments[index].X1, x1);
+    QCOMPARE(segments[index].Y1, y1);
+    QCOMPARE(segments[index].X2, x2);
+    QCOMPARE(segments[index].Y2, y2);
+}
+
+void TestSegmentArray::borderLines() {
+    // Grey top and left, white bottom and right: a sunken frame around the figure.
+    QCOMPARE(Line3, (LineRecord{240, 120, 2160, 120, 0x00808080, CopyPen, 1, SolidStyle}));
+    QCOMPARE(Line2, (LineRecord{240, 120, 240, 2760, 0x00808080, CopyPen, 1, SolidStyle}));
+    QCOMPARE(Line4, (LineRecord{240, 2760, 2160, 2760, 0x00FFFFFF, CopyPen, 1, SolidStyle}));
+    QCOMPARE(Line5, (LineRecord{2160, 120, 2160, 2760, 0x00FFFFFF, CopyPen, 1, SolidStyle}));
+}
+
+void TestSegmentArray::otherColoursCountAsUnlit() {
+    SegmentArray segments;
+    const Colour red = 0x000000FF;
+    segments.toggle(3, red); // a colour that is neither the lit nor the unlit one
+    QCOMPARE(segments[3].BorderColor, red);
+    QVERIFY(!segments.isLit(3, Blau));
+    segments.toggle(3, Blau); // unlit by the comparison, so toggling lights it
+    QCOMPARE(segments[3].BorderColor, Blau);
+}
+
+void TestSegmentArray::toggleTwiceRestoresColour() {
+    SegmentArray segments;
+    for (int i = 0; i < SegmentCount; ++i) {
+        segments.toggle(i, Blau);
+        QCOMPARE(segments[i].BorderColor, Blau);
+        QVERIFY(segments.isLit(i, Blau));
+        segments.toggle(i, Blau);
+        QCOMPARE(segments[i].BorderColor, Farbe_aus);
+        QVERIFY(!segments.isLit(i, Blau));
+    }
+}
+
+void TestSegmentArray::clearUnlightsEverySegmentAndKeepsDrawModes() {
+    SegmentArray segments;
+    for (int i : {0, 5, 9, 15})
+        segments.toggle(i, Blau);
+    segments.highlight(5, MergePen);
+    segments.clear();
+    for (int i = 0; i < SegmentCount; ++i) {
+        QCOMPARE(segments[i].BorderColor, Farbe_aus);
+        QCOMPARE(segments[i].DrawMode, i == 5 ? MergePen : CopyPen);
+    }
+}
+
+void TestSegmentArray::highlightNeverChangesColour() {
+    SegmentArray segments;
+    segments.toggle(7, Blau);
+    const auto colours = [&] {
+        std::vector<Colour> c;
+        for (int i = 0; i < SegmentCount; ++i)
+            c.push_back(segments[i].BorderColor);
+        return c;
+    };
+    const std::vector<Colour> before = colours();
+    for (int i = 0; i < SegmentCount; ++i) {
+        segments.resetHighlight();
+        segments.highlight(i, MergePen);
+        QCOMPARE(segments[i].DrawMode, MergePen);
+        QCOMPARE(colours(), before);
+    }
+}
+
+void TestSegmentArray::resetHighlightRestoresCopyPen() {
+    SegmentArray segments;
+    segments.highlight(2, MergePen);
+    segments.highlight(11, MergePen);
+    segments.resetHighlight();
+    for (int i = 0; i < SegmentCount; ++i)
+        QCOMPARE(segments[i].DrawMode, CopyPen);
+}
+
+void TestSegmentArray::observerHearsEachRealChangeOnce() {
+    SegmentArray segments;
+    std::vector<int> heard;
+    segments.setObserver([&](int i) { heard.push_back(i); });
+
+    segments.toggle(4, Blau);
+    segments.highlight(9, MergePen);
+    segments.highlight(9, MergePen); // no change, nothing to repaint
+    segments.clear();                // only segment 4 was lit
+    segments.resetHighlight();       // only segment 9 was highlighted
+    QCOMPARE(heard, (std::vector<int>{4, 9, 4, 9}));
+}
+
+void TestSegmentArray::batchReportsNetChangesOnly_data() {
+    QTest::addColumn<int>("highlightedBefore");
+    QTest::addColumn<int>("highlightedAfter");
+    QTest::addColumn<std::vector<int>>("expected");
+    QTest::newRow("stays on one segment") << 5 << 5 << std::vector<int>{};
+    QTest::newRow("to a neighbour") << 5 << 10 << std::vector<int>{5, 10};
+    QTest::newRow("onto a gap") << 5 << -1 << std::vector<int>{5};
+    QTest::newRow("from a gap") << -1 << 12 << std::vector<int>{12};
+    QTest::newRow("gap to gap") << -1 << -1 << std::vector<int>{};
+}
+
+void TestSegmentArray::batchReportsNetChangesOnly() {
+    QFETCH(int, highlightedBefore);
+    QFETCH(int, highlightedAfter);
+    QFETCH(std::vector<int>, expected);
+
+    SegmentArray segments;
+    if (highlightedBefore >= 0)
+        segments.highlight(highlightedBefore, MergePen);
+    std::vector<int> heard;
+    segments.setObserver([&](int i) { heard.push_back(i); });
+    {
+        SegmentArray::ChangeBatch batch(segments);
+        segments.resetHighlight();
+        if (highlightedAfter >= 0)
+            segments.highlight(highlightedAfter, MergePen);
+        QVERIFY(heard.empty()); // nothing is heard while the batch is open
+    }
+    QCOMPARE(heard, expected);
+}
+
+QTEST_APPLESS_MAIN(TestSegmentArray)
+#include "tst_segmentarray.moc"
