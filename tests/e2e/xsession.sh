@@ -3,11 +3,14 @@
 # XFT_DPI=192 to give Qt a device pixel ratio of 2.
 
 xsession_cleanup() {
+    local status=$?
+    set +e
     [ -n "${GLYPHOR_PIDS:-}" ] && kill $GLYPHOR_PIDS 2>/dev/null
+    [ -n "${EXTRA_PIDS:-}" ] && kill $EXTRA_PIDS 2>/dev/null
     [ -n "${WM_PID:-}" ] && kill "$WM_PID" 2>/dev/null
     [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
     wait 2>/dev/null
-    return 0
+    exit "$status"
 }
 trap xsession_cleanup EXIT
 
@@ -77,4 +80,40 @@ wait_until() {
         sleep 0.05
     done
     return 1
+}
+
+# The device pixel ratio the program runs at: QT_SCALE_FACTOR, or Xft.dpi / 96.
+pixel_ratio() {
+    if [ -n "${QT_SCALE_FACTOR:-}" ]; then
+        echo "$QT_SCALE_FACTOR"
+    else
+        echo "scale=4; ${XFT_DPI:-96} / 96" | bc
+    fi
+}
+
+# Moves the pointer to a point of the editor window's client area below the menu bar, given
+# in twips, and leaves it there. The menu bar's height is what the window has beyond the
+# client area's 239 pixels.
+move_to_twips() { # window x y
+    local ratio height menu
+    ratio=$(pixel_ratio)
+    height=$(xwininfo -id "$1" | awk '/Height:/ {print $2}')
+    menu=$(echo "$height - 239 * $ratio" | bc)
+    xdotool mousemove --window "$1" \
+        "$(echo "$2 * $ratio / 15" | bc)" "$(echo "$menu + $3 * $ratio / 15" | bc)"
+}
+
+click_twips() { # window x y
+    move_to_twips "$@"
+    sleep 0.1
+    xdotool click 1
+    sleep 0.1
+}
+
+# A nearby point first, so that the program sees a movement even when the pointer is
+# already at the target.
+press_segment_at() { # window x y
+    move_to_twips "$1" 1200 2700
+    sleep 0.05
+    click_twips "$@"
 }

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# A user composes characters with the pointer and the keyboard in the real program and pastes
+# the code line from the system clipboard.
+set -euo pipefail
+source "$(dirname "$0")/xsession.sh"
+xsession_start
+glyphor_start
+W=$(window_id "  Glyphor")
+[ -n "$W" ] || fail "the editor window did not appear"
+
+# The minus sign: segment 5 under (900, 1400), then the name typed into the character box.
+press_segment_at "$W" 900 1400
+click_twips "$W" 4080 1800 # into Zeichen
+xdotool type --delay 50 -- "-"
+sleep 0.2
+xdotool key ctrl+c
+wait_until [ "$(clipboard)" == 'Case "-": i2cOut 32 : i2cOut 0' ] || true
+expect_eq "Ctrl+C in the character box" 'Case "-": i2cOut 32 : i2cOut 0' "$(clipboard)"
+
+# Switch segment 5 off again and compose "A" from its eight segments.
+press_segment_at "$W" 900 1400
+for point in "840 2520" "840 900" "1200 1980" "480 1920" "900 1440" "840 1980" "1560 900" "1200 900"; do
+    press_segment_at "$W" $point
+done
+click_twips "$W" 4080 1800
+xdotool key BackSpace
+xdotool type --delay 50 "A"
+sleep 0.2
+
+click_twips "$W" 2900 2160 # "dezimal"
+click_twips "$W" 1830 3150 # the copy button
+wait_until [ "$(clipboard)" == 'A: 119,34' ] || true
+expect_eq "copy button, dezimal" 'A: 119,34' "$(clipboard)"
+
+click_twips "$W" 2900 2520 # "hex"
+click_twips "$W" 4080 1800
+xdotool key ctrl+c
+wait_until [ "$(clipboard)" == 'A: 77,22' ] || true
+expect_eq "Ctrl+C, hex" 'A: 77,22' "$(clipboard)"
+
+click_twips "$W" 2900 1800 # "mit Code"
+click_twips "$W" 1830 3150
+wait_until [ "$(clipboard)" == 'Case "A": i2cOut 119 : i2cOut 34' ] || true
+expect_eq "copy button, mit Code" 'Case "A": i2cOut 119 : i2cOut 34' "$(clipboard)"
+
+# Ctrl+X ends the program while the character box has the focus.
+click_twips "$W" 4080 1800
+xdotool key ctrl+x
+wait_until bash -c "! kill -0 $GLYPHOR_PID 2>/dev/null" || fail "Ctrl+X did not end the program"
+echo "ok: Ctrl+X ended the program"
