@@ -1,3 +1,4 @@
+#include "ClipboardKeeper.h"
 #include "Form1.h"
 
 #include <QApplication>
@@ -5,9 +6,11 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Glyphor"));
+    glyphor::ClipboardKeeper clipboardKeeper(app);
 
     // Creating and showing the editor window is the whole start of the program. It ends when
-    // its last window has closed.
+    // its last window has closed, or, if that left its text on the clipboard, when another
+    // program takes the clipboard over.
     glyphor::Form1 form1;
     form1.show();
     return QApplication::exec();

@@ -31,6 +31,9 @@ void keepOutOfTaskbar(QWidget& window) {
     if (!x11)
         return;
     xcb_connection_t* connection = x11->connection();
+    // The offscreen platform offers the X11 interface even without an X server to talk to.
+    if (!connection)
+        return;
     const auto id = static_cast<xcb_window_t>(window.winId());
     const std::array<xcb_atom_t, 2> states{
         internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),

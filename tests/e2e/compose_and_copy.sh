@@ -43,8 +43,13 @@ click_twips "$W" 1830 3150
 wait_until [ "$(clipboard)" == 'Case "A": i2cOut 119 : i2cOut 34' ] || true
 expect_eq "copy button, mit Code" 'Case "A": i2cOut 119 : i2cOut 34' "$(clipboard)"
 
-# Ctrl+X ends the program while the character box has the focus.
+# Ctrl+X ends the program while the character box has the focus: the window goes, and the
+# copied line stays on the clipboard until another program takes it.
 click_twips "$W" 4080 1800
 xdotool key ctrl+x
+wait_until bash -c "! xdotool search --onlyvisible --name '^  Glyphor\$' >/dev/null" ||
+    fail "Ctrl+X did not close the window"
+expect_eq "the clipboard after the end" 'Case "A": i2cOut 119 : i2cOut 34' "$(clipboard)"
+printf 'x' | xclip -selection clipboard -i
 wait_until bash -c "! kill -0 $GLYPHOR_PID 2>/dev/null" || fail "Ctrl+X did not end the program"
 echo "ok: Ctrl+X ended the program"

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Gathered lines must survive the end of the program: with a clipboard manager (xclipboard)
+# the program hands them over and ends; without one it keeps serving them, windowless, until
+# another program takes the clipboard. Run with WITH_CLIPBOARD_MANAGER=1 or without.
+set -euo pipefail
+source "$(dirname "$0")/xsession.sh"
+xsession_start
+if [ -n "${WITH_CLIPBOARD_MANAGER:-}" ]; then
+    xclipboard >/dev/null 2>&1 &
+    EXTRA_PIDS="$!"
+    wait_until bash -c "xdotool search --name '^xclipboard\$' >/dev/null" ||
+        fail "xclipboard did not start"
+fi
+glyphor_start
+W=$(window_id "  Glyphor")
+[ -n "$W" ] || fail "the editor window did not appear"
+
+press_segment_at "$W" 900 1400
+click_twips "$W" 5795 2555 # first line
+press_segment_at "$W" 1500 1440
+click_twips "$W" 5795 2555 # second line
+window_id "Zwischenablage" >/dev/null || fail "the collection window did not appear"
+
+click_twips "$W" 4080 1800
+xdotool key ctrl+x # "Ende"
+wait_until bash -c "! xdotool search --onlyvisible --name '^(  Glyphor|Zwischenablage)\$' >/dev/null" ||
+    fail "the windows did not close"
+echo "ok: Ende closed both windows"
+
+expected=$'\r\nCase "": i2cOut 32 : i2cOut 0\r\nCase "": i2cOut 32 : i2cOut 4'
+if [ -n "${WITH_CLIPBOARD_MANAGER:-}" ]; then
+    wait_until bash -c "! kill -0 $GLYPHOR_PID 2>/dev/null" ||
+        fail "the program did not end although a clipboard manager took the text"
+    echo "ok: with a clipboard manager the program ended at once"
+fi
+wait_until [ "$(clipboard | od -c)" == "$(printf '%s' "$expected" | od -c)" ] || true
+expect_eq "the gathered lines after the windows are gone" \
+    "$(printf '%s' "$expected" | od -c)" "$(clipboard | od -c)"
+
+if [ -z "${WITH_CLIPBOARD_MANAGER:-}" ]; then
+    kill -0 "$GLYPHOR_PID" || fail "the program ended and took the clipboard with it"
+    printf 'something else' | xclip -selection clipboard -i
+    wait_until bash -c "! kill -0 $GLYPHOR_PID 2>/dev/null" ||
+        fail "the program kept running after another program took the clipboard"
+    echo "ok: the program ended when another program took the clipboard"
+fi

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# A user gathers three lines in the collection window and closes it with its close box, as the
+# window manager delivers it; the clipboard then holds all three, in order, with CR LF.
+set -euo pipefail
+source "$(dirname "$0")/xsession.sh"
+xsession_start
+glyphor_start
+W=$(window_id "  Glyphor")
+[ -n "$W" ] || fail "the editor window did not appear"
+
+expected=$'\r\n'
+for name in A B C; do
+    click_twips "$W" 4080 1800 # into Zeichen
+    xdotool key ctrl+a
+    xdotool type --delay 30 "$name"
+    click_twips "$W" 5795 2555 # Command_Zwischenablage
+    expected+="Case \"$name\": i2cOut 0 : i2cOut 0"$'\r\n'
+done
+expected=${expected%$'\r\n'}
+
+C=$(window_id "Zwischenablage")
+[ -n "$C" ] || fail "the collection window did not appear"
+xprop -id "$C" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
+    fail "the collection window is shown in the taskbar"
+echo "ok: the collection window keeps out of the taskbar"
+
+/usr/bin/python3 "$(dirname "$0")/close_window.py" "$C"
+wait_until bash -c "! xdotool search --onlyvisible --name '^Zwischenablage\$' >/dev/null" ||
+    fail "the collection window did not close"
+wait_until [ "$(clipboard | od -c)" == "$(printf '%s' "$expected" | od -c)" ] || true
+expect_eq "gathered lines on the clipboard" "$(printf '%s' "$expected" | od -c)" "$(clipboard | od -c)"
+kill -0 "$GLYPHOR_PID" || fail "closing the collection window ended the program"
+echo "ok: the editor window keeps the program running"
