@@ -32,15 +32,21 @@ Form2::Form2(QWidget* parent) : QWidget(parent) {
                          .showInTaskbar = false});
 }
 
-void Form2::append(const QString& line) { appendLine(*Zwischenablage->document(), line); }
+void Form2::append(const QString& line) {
+    appendLine(*Zwischenablage->document(), line);
+}
 
-QString Form2::text() const { return textWithCrLf(*Zwischenablage->document()); }
+QString Form2::text() const {
+    return textWithCrLf(*Zwischenablage->document());
+}
 
 void Form2::closeEvent(QCloseEvent* event) {
     Form_Unload();
     event->accept(); // a close is never cancelled
 }
 
-void Form2::Form_Unload() { setClipboardText(text()); }
+void Form2::Form_Unload() {
+    setClipboardText(text());
+}
 
 } // namespace glyphor

@@ -51,9 +51,13 @@ int bandOf(const std::array<Band, 5>& bands, double v) {
 
 } // namespace
 
-int Spalte(double x) { return bandOf(columnBands, x); }
+int Spalte(double x) {
+    return bandOf(columnBands, x);
+}
 
-int Zeile(double y) { return bandOf(rowBands, y); }
+int Zeile(double y) {
+    return bandOf(rowBands, y);
+}
 
 int segmentAt(double x, double y) {
     const int spalte = Spalte(x);

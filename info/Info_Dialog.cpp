@@ -47,8 +47,12 @@ Info_Dialog::Info_Dialog(QWidget* owner) : QDialog(owner) {
     Form_Load();
 }
 
-void Info_Dialog::Form_Load() { Label3->setText(labelLines(infoText())); }
+void Info_Dialog::Form_Load() {
+    Label3->setText(labelLines(infoText()));
+}
 
-void Info_Dialog::OKButton_Click() { close(); }
+void Info_Dialog::OKButton_Click() {
+    close();
+}
 
 } // namespace glyphor

@@ -46,9 +46,13 @@ std::u16string pairLine(std::u16string_view zeichen, const std::u16string& first
 
 } // namespace
 
-std::u16string decimalText(int value) { return digits(value, 10); }
+std::u16string decimalText(int value) {
+    return digits(value, 10);
+}
 
-std::u16string hexText(int value) { return digits(value, 16); }
+std::u16string hexText(int value) {
+    return digits(value, 16);
+}
 
 std::u16string codeLine(std::u16string_view zeichen, CodeBytes bytes, Ausgabeformat format) {
     switch (format) {

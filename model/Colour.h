@@ -15,8 +15,14 @@ inline constexpr Colour Weiss = 0x00FFFFFF;
 // The colour of an unlit segment. The lit colour is chosen by the editor window while it loads.
 inline constexpr Colour Farbe_aus = Hellgrau;
 
-constexpr int redOf(Colour c) { return static_cast<int>(c & 0xFFu); }
-constexpr int greenOf(Colour c) { return static_cast<int>((c >> 8) & 0xFFu); }
-constexpr int blueOf(Colour c) { return static_cast<int>((c >> 16) & 0xFFu); }
+constexpr int redOf(Colour c) {
+    return static_cast<int>(c & 0xFFu);
+}
+constexpr int greenOf(Colour c) {
+    return static_cast<int>((c >> 8) & 0xFFu);
+}
+constexpr int blueOf(Colour c) {
+    return static_cast<int>((c >> 16) & 0xFFu);
+}
 
 } // namespace glyphor

@@ -7,6 +7,8 @@ inline constexpr int KeinSegment = 100;
 
 inline constexpr int SegmentCount = 16;
 
-constexpr bool isSegmentIndex(int i) { return i >= 0 && i < SegmentCount; }
+constexpr bool isSegmentIndex(int i) {
+    return i >= 0 && i < SegmentCount;
+}
 
 } // namespace glyphor

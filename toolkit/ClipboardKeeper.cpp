@@ -1,37 +1,11 @@
 #include "ClipboardKeeper.h"
 
+#include "X11.h"
+
 #include <QApplication>
 #include <QClipboard>
 
-#include <xcb/xcb.h>
-
 namespace glyphor {
-
-namespace {
-
-xcb_connection_t* x11Connection() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(qstrlen(name)), name),
-        nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : XCB_ATOM_NONE;
-    free(reply);
-    return atom;
-}
-
-xcb_window_t selectionOwner(xcb_connection_t* connection, xcb_atom_t selection) {
-    xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
-        connection, xcb_get_selection_owner(connection, selection), nullptr);
-    const xcb_window_t owner = reply ? reply->owner : XCB_NONE;
-    free(reply);
-    return owner;
-}
-
-} // namespace
 
 ClipboardKeeper::ClipboardKeeper(QApplication& app) {
     QApplication::setQuitOnLastWindowClosed(false);
@@ -42,7 +16,7 @@ ClipboardKeeper::ClipboardKeeper(QApplication& app) {
 }
 
 ClipboardKeeper::~ClipboardKeeper() {
-    if (xcb_connection_t* connection = saveRequestor_ ? x11Connection() : nullptr)
+    if (xcb_connection_t* connection = saveRequestor_ ? x11::connection() : nullptr)
         xcb_destroy_window(connection, saveRequestor_);
 }
 
@@ -61,19 +35,19 @@ void ClipboardKeeper::clipboardChanged() {
 }
 
 bool ClipboardKeeper::askManagerToSave() {
-    xcb_connection_t* connection = x11Connection();
+    xcb_connection_t* connection = x11::connection();
     if (!connection)
         return false;
-    const xcb_atom_t manager = internAtom(connection, "CLIPBOARD_MANAGER");
-    if (selectionOwner(connection, manager) == XCB_NONE)
+    const xcb_atom_t manager = x11::internAtom(connection, "CLIPBOARD_MANAGER");
+    if (x11::selectionOwner(connection, manager) == XCB_NONE)
         return false;
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     saveRequestor_ = xcb_generate_id(connection);
-    xcb_create_window(connection, XCB_COPY_FROM_PARENT, saveRequestor_, screen->root, 0, 0, 1, 1,
-                      0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, saveRequestor_, screen->root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
     xcb_convert_selection(connection, saveRequestor_, manager,
-                          internAtom(connection, "SAVE_TARGETS"),
-                          internAtom(connection, "_GLYPHOR_SAVED"), XCB_CURRENT_TIME);
+                          x11::internAtom(connection, "SAVE_TARGETS"),
+                          x11::internAtom(connection, "_GLYPHOR_SAVED"), XCB_CURRENT_TIME);
     xcb_flush(connection);
     return true;
 }

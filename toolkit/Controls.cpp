@@ -15,8 +15,7 @@ namespace glyphor {
 
 namespace {
 
-template <typename Control>
-Control* place(QWidget& parent, const QString& name, TwipsRect rect) {
+template <typename Control> Control* place(QWidget& parent, const QString& name, TwipsRect rect) {
     auto* control = new Control(&parent);
     control->setObjectName(name);
     control->setGeometry(twipsRect(rect.left, rect.top, rect.width, rect.height));

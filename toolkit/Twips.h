@@ -32,9 +32,13 @@ inline QSize twipsSize(int width, int height) {
     return {twipsToPixels(width), twipsToPixels(height)};
 }
 
-inline QPoint twipsPoint(int x, int y) { return {twipsToPixels(x), twipsToPixels(y)}; }
+inline QPoint twipsPoint(int x, int y) {
+    return {twipsToPixels(x), twipsToPixels(y)};
+}
 
 // Pointer positions are reported as real twips, never rounded.
-inline QPointF pixelsToTwips(QPointF pixels) { return pixels * TwipsPerPixel; }
+inline QPointF pixelsToTwips(QPointF pixels) {
+    return pixels * TwipsPerPixel;
+}
 
 } // namespace glyphor

@@ -8,7 +8,9 @@ namespace glyphor {
 
 WindowShortcutsFirst::WindowShortcutsFirst(QWidget& window) : QObject(&window), window_(window) {}
 
-void WindowShortcutsFirst::watch(QWidget& textBox) { textBox.installEventFilter(this); }
+void WindowShortcutsFirst::watch(QWidget& textBox) {
+    textBox.installEventFilter(this);
+}
 
 bool WindowShortcutsFirst::isWindowShortcut(const QKeyCombination& keys) const {
     const QKeySequence pressed(keys);

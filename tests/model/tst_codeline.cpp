@@ -23,7 +23,9 @@ QString q(const std::u16string& s) {
     return QString(reinterpret_cast<const QChar*>(s.data()), qsizetype(s.size()));
 }
 
-std::u16string u(const QString& s) { return s.toStdU16String(); }
+std::u16string u(const QString& s) {
+    return s.toStdU16String();
+}
 
 } // namespace
 
@@ -50,8 +52,8 @@ void TestCodeLine::bytes_data() {
     QTest::addColumn<int>("byte2");
     QTest::newRow("none") << QList<int>{} << 0 << 0;
     QTest::newRow("A") << QList<int>{0, 1, 2, 4, 5, 6, 9, 13} << 119 << 34;
-    QTest::newRow("all") << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}
-                         << 255 << 255;
+    QTest::newRow("all") << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15} << 255
+                         << 255;
     QTest::newRow("only 15") << QList<int>{15} << 0 << 128;
     QTest::newRow("only 0") << QList<int>{0} << 1 << 0;
     QTest::newRow("only 7 and 8") << QList<int>{7, 8} << 128 << 1;
@@ -81,14 +83,22 @@ void TestCodeLine::numberTexts_data() {
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("decimal");
     QTest::addColumn<QString>("hex");
-    QTest::newRow("0") << 0 << "0" << "0";
-    QTest::newRow("5") << 5 << "5" << "5";
-    QTest::newRow("10") << 10 << "10" << "A";
-    QTest::newRow("15") << 15 << "15" << "F";
-    QTest::newRow("16") << 16 << "16" << "10";
-    QTest::newRow("119") << 119 << "119" << "77";
-    QTest::newRow("128") << 128 << "128" << "80";
-    QTest::newRow("255") << 255 << "255" << "FF";
+    QTest::newRow("0") << 0 << "0"
+                       << "0";
+    QTest::newRow("5") << 5 << "5"
+                       << "5";
+    QTest::newRow("10") << 10 << "10"
+                        << "A";
+    QTest::newRow("15") << 15 << "15"
+                        << "F";
+    QTest::newRow("16") << 16 << "16"
+                        << "10";
+    QTest::newRow("119") << 119 << "119"
+                         << "77";
+    QTest::newRow("128") << 128 << "128"
+                         << "80";
+    QTest::newRow("255") << 255 << "255"
+                         << "FF";
 }
 
 void TestCodeLine::numberTexts() {
@@ -106,10 +116,12 @@ void TestCodeLine::line_data() {
     QTest::addColumn<Ausgabeformat>("format");
     QTest::addColumn<QString>("expected");
     using enum Ausgabeformat;
-    QTest::newRow("A mit Code") << "A" << 119 << 34 << MitCode << "Case \"A\": i2cOut 119 : i2cOut 34";
+    QTest::newRow("A mit Code") << "A" << 119 << 34 << MitCode
+                                << "Case \"A\": i2cOut 119 : i2cOut 34";
     QTest::newRow("A dezimal") << "A" << 119 << 34 << Dezimal << "A: 119,34";
     QTest::newRow("A hex") << "A" << 119 << 34 << Hex << "A: 77,22";
-    QTest::newRow("empty mit Code") << "" << 119 << 34 << MitCode << "Case \"\": i2cOut 119 : i2cOut 34";
+    QTest::newRow("empty mit Code")
+        << "" << 119 << 34 << MitCode << "Case \"\": i2cOut 119 : i2cOut 34";
     QTest::newRow("empty dezimal") << "" << 119 << 34 << Dezimal << "119,34";
     QTest::newRow("empty hex") << "" << 119 << 34 << Hex << "77,22";
     QTest::newRow("start-up") << "" << 0 << 0 << MitCode << "Case \"\": i2cOut 0 : i2cOut 0";

@@ -107,8 +107,8 @@ void TestHitZones::segments() {
 
 void TestHitZones::everyZoneCentreFindsItsSegment() {
     // The middle of each segment line lies in that segment's own zone.
-    const int mid[16][2] = {{840, 2520}, {840, 900},  {1200, 1980}, {840, 360},
-                            {480, 1920}, {900, 1440}, {840, 1980},  {480, 960},
+    const int mid[16][2] = {{840, 2520},  {840, 900},  {1200, 1980}, {840, 360},
+                            {480, 1920},  {900, 1440}, {840, 1980},  {480, 960},
                             {1920, 1920}, {1560, 900}, {1500, 1440}, {1920, 960},
                             {1560, 2520}, {1200, 900}, {1560, 1980}, {1560, 360}};
     for (int i = 0; i < 16; ++i)
