@@ -60,20 +60,20 @@ void SegmentArray::highlight(int index, int markierung) {
 }
 
 void SegmentArray::setColour(int index, Colour colour) {
-    LineRecord& line = lines_[index];
-    if (line.BorderColor == colour)
-        return;
-    const LineRecord before = line;
-    line.BorderColor = colour;
-    recordChange(index, before);
+    setField(index, &LineRecord::BorderColor, colour);
 }
 
 void SegmentArray::setDrawMode(int index, int drawMode) {
+    setField(index, &LineRecord::DrawMode, drawMode);
+}
+
+template <typename Value>
+void SegmentArray::setField(int index, Value LineRecord::*field, Value value) {
     LineRecord& line = lines_[index];
-    if (line.DrawMode == drawMode)
-        return;
+    if (line.*field == value)
+        return; // nothing to repaint
     const LineRecord before = line;
-    line.DrawMode = drawMode;
+    line.*field = value;
     recordChange(index, before);
 }
 

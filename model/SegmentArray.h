@@ -37,6 +37,8 @@ public:
 private:
     void setColour(int index, Colour colour);
     void setDrawMode(int index, int drawMode);
+    template <typename Value>
+    void setField(int index, Value LineRecord::*field, Value value);
     void recordChange(int index, const LineRecord& before);
 
     std::array<LineRecord, SegmentCount> lines_;
