@@ -1,0 +1,475 @@
+// The editor window at work: pointer moves and presses over the figure, typing, the options, the
+// clear and copy buttons, the shortcuts and the menu, each driven through real input events.
+
+#include "Form1Driver.h"
+
+#include <QPointer>
+
+#include <algorithm>
+#include <memory>
+
+using namespace glyphor;
+using namespace glyphor::test;
+
+namespace {
+
+constexpr Colour blau = 0x00FF0000;
+constexpr Colour hellgrau = 0x00E0E0E0;
+
+// The segments of the letter A: Byte_1 = 119, Byte_2 = 34.
+constexpr std::array<int, 8> segmentsOfA{0, 1, 2, 4, 5, 6, 9, 13};
+
+QString clipboardText() {
+    return QGuiApplication::clipboard()->text();
+}
+
+} // namespace
+
+class TestForm1Events : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void typicalRoad();
+    void nameFollowsTyping();
+    void letterA_data();
+    void letterA();
+    void optionClickRecomputes_data();
+    void optionClickRecomputes();
+    void anyButtonToggles_data();
+    void anyButtonToggles();
+    void pressActsOnLastSegmentFound();
+    void pressBeforeAnyMovement_data();
+    void pressBeforeAnyMovement();
+    void gapRemovesHighlight_data();
+    void gapRemovesHighlight();
+    void clearKeepsHighlight();
+    void leavingForControlKeepsHighlight_data();
+    void leavingForControlKeepsHighlight();
+    void copyPutsCodeOnClipboard_data();
+    void copyPutsCodeOnClipboard();
+    void ctrlXWhileTypingEnds();
+    void endClosesCollectionWindowToo();
+    void infoEntryOpensModalDialog();
+    void longName_data();
+    void longName();
+
+private:
+    void assertLit(std::initializer_list<int> lit);
+    void assertHighlightOnly(int segment);
+
+    std::unique_ptr<Form1Driver> d;
+};
+
+void TestForm1Events::init() {
+    d = std::make_unique<Form1Driver>();
+    QVERIFY(d->isReady());
+}
+
+void TestForm1Events::cleanup() {
+    d.reset();
+}
+
+// Exactly the given segments have the lit colour; every other one the unlit colour.
+void TestForm1Events::assertLit(std::initializer_list<int> lit) {
+    for (int i = 0; i < 16; ++i) {
+        const bool shouldBeLit = std::find(lit.begin(), lit.end(), i) != lit.end();
+        QVERIFY2(d->form().segments()[i].BorderColor == (shouldBeLit ? blau : hellgrau),
+                 qPrintable(QStringLiteral("segment %1").arg(i)));
+    }
+}
+
+// Exactly the given segment (or none, for 100) is highlighted and recorded as active.
+void TestForm1Events::assertHighlightOnly(int segment) {
+    QCOMPARE(d->form().segmentAktiv(), segment);
+    for (int i = 0; i < 16; ++i) {
+        QVERIFY2(d->form().segments()[i].DrawMode == (i == segment ? 15 : 13),
+                 qPrintable(QStringLiteral("segment %1").arg(i)));
+    }
+}
+
+void TestForm1Events::typicalRoad() {
+    d->moveTo({900, 1400});
+    assertHighlightOnly(5);
+    assertLit({});
+
+    d->pressHere();
+    assertLit({5});
+    QCOMPARE(d->code(), QStringLiteral("Case \"\": i2cOut 32 : i2cOut 0"));
+
+    d->click(d->zeichen());
+    QTest::keyClicks(&d->zeichen(), QStringLiteral("-"));
+    QCOMPARE(d->code(), QStringLiteral("Case \"-\": i2cOut 32 : i2cOut 0"));
+    // Moving onto the text box left the segment highlighted.
+    assertHighlightOnly(5);
+}
+
+void TestForm1Events::nameFollowsTyping() {
+    d->toggleSegment(15);
+    d->click(d->zeichen());
+    QTest::keyClick(&d->zeichen(), 'A');
+    QCOMPARE(d->code(), QStringLiteral("Case \"A\": i2cOut 0 : i2cOut 128"));
+    QTest::keyClick(&d->zeichen(), Qt::Key_Space);
+    QCOMPARE(d->code(), QStringLiteral("Case \"A \": i2cOut 0 : i2cOut 128"));
+    QTest::keyClicks(&d->zeichen(), QStringLiteral("\"b"));
+    QCOMPARE(d->code(), QStringLiteral("Case \"A \"b\": i2cOut 0 : i2cOut 128"));
+    QTest::keyClick(&d->zeichen(), Qt::Key_Backspace);
+    QCOMPARE(d->code(), QStringLiteral("Case \"A \"\": i2cOut 0 : i2cOut 128"));
+}
+
+void TestForm1Events::letterA_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("mit Code, A") << "Option_mit_Code"
+                                 << "A"
+                                 << "Case \"A\": i2cOut 119 : i2cOut 34";
+    QTest::newRow("mit Code, empty") << "Option_mit_Code"
+                                     << ""
+                                     << "Case \"\": i2cOut 119 : i2cOut 34";
+    QTest::newRow("dezimal, A") << "Option_dez"
+                                << "A"
+                                << "A: 119,34";
+    QTest::newRow("dezimal, empty") << "Option_dez"
+                                    << ""
+                                    << "119,34";
+    QTest::newRow("hex, A") << "Option_hex"
+                            << "A"
+                            << "A: 77,22";
+    QTest::newRow("hex, empty") << "Option_hex"
+                                << ""
+                                << "77,22";
+}
+
+void TestForm1Events::letterA() {
+    QFETCH(QString, option);
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+
+    d->click(qPrintable(option));
+    // Typing a name and deleting it again leaves an empty name that has been through the box.
+    d->typeInto(d->zeichen(), name.isEmpty() ? QStringLiteral("x") : name);
+    d->typeInto(d->zeichen(), name);
+    for (int segment : segmentsOfA)
+        d->toggleSegment(segment);
+
+    assertLit({0, 1, 2, 4, 5, 6, 9, 13});
+    QCOMPARE(d->code(), expected);
+    QCOMPARE(d->zeichen().text(), name);
+}
+
+void TestForm1Events::optionClickRecomputes_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("mit Code again") << "Option_mit_Code"
+                                    << "Option_mit_Code"
+                                    << "Case \"A\": i2cOut 119 : i2cOut 34";
+    QTest::newRow("mit Code to dezimal") << "Option_mit_Code"
+                                         << "Option_dez"
+                                         << "A: 119,34";
+    QTest::newRow("dezimal to hex") << "Option_dez"
+                                    << "Option_hex"
+                                    << "A: 77,22";
+    QTest::newRow("hex again") << "Option_hex"
+                               << "Option_hex"
+                               << "A: 77,22";
+    QTest::newRow("hex to mit Code") << "Option_hex"
+                                     << "Option_mit_Code"
+                                     << "Case \"A\": i2cOut 119 : i2cOut 34";
+}
+
+void TestForm1Events::optionClickRecomputes() {
+    QFETCH(QString, before);
+    QFETCH(QString, option);
+    QFETCH(QString, expected);
+
+    for (int segment : segmentsOfA)
+        d->toggleSegment(segment);
+    d->typeInto(d->zeichen(), QStringLiteral("A"));
+    d->click(qPrintable(before));
+    // Text typed into Code stays until the next recomputation replaces it.
+    d->typeInto(d->codeBox(), QStringLiteral("von Hand"));
+    QCOMPARE(d->code(), QStringLiteral("von Hand"));
+
+    d->click(qPrintable(option));
+    QCOMPARE(d->code(), expected);
+    for (const char* each : {"Option_mit_Code", "Option_dez", "Option_hex"})
+        QCOMPARE(d->control<QRadioButton>(each).isChecked(), option == QLatin1String(each));
+}
+
+void TestForm1Events::anyButtonToggles_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<Qt::KeyboardModifiers>("keys");
+
+    QTest::newRow("left") << Qt::LeftButton << Qt::KeyboardModifiers();
+    QTest::newRow("right") << Qt::RightButton << Qt::KeyboardModifiers();
+    QTest::newRow("middle") << Qt::MiddleButton << Qt::KeyboardModifiers();
+    QTest::newRow("left with shift and ctrl")
+        << Qt::LeftButton << Qt::KeyboardModifiers(Qt::ShiftModifier | Qt::ControlModifier);
+    QTest::newRow("right with alt") << Qt::RightButton << Qt::KeyboardModifiers(Qt::AltModifier);
+}
+
+void TestForm1Events::anyButtonToggles() {
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(Qt::KeyboardModifiers, keys);
+
+    d->moveTo(segmentMiddles[10]);
+    d->pressHere(button, keys);
+    assertLit({10});
+    QCOMPARE(d->code(), QStringLiteral("Case \"\": i2cOut 0 : i2cOut 4"));
+
+    d->pressHere(button, keys);
+    assertLit({});
+    QCOMPARE(d->code(), startCode);
+    assertHighlightOnly(10);
+}
+
+void TestForm1Events::pressActsOnLastSegmentFound() {
+    d->moveTo(segmentMiddles[5]);
+    // The press lands over segment 13 without a movement there: segment 5 switches.
+    d->pressWithoutMoving(segmentMiddles[13]);
+    assertLit({5});
+    assertHighlightOnly(5);
+    QCOMPARE(d->code(), QStringLiteral("Case \"\": i2cOut 32 : i2cOut 0"));
+}
+
+void TestForm1Events::pressBeforeAnyMovement_data() {
+    QTest::addColumn<int>("landsOn");
+
+    QTest::newRow("over segment 0") << 0;
+    QTest::newRow("over segment 5") << 5;
+}
+
+void TestForm1Events::pressBeforeAnyMovement() {
+    QFETCH(int, landsOn);
+
+    d->pressWithoutMoving(segmentMiddles[static_cast<size_t>(landsOn)]);
+    assertLit({});
+    assertHighlightOnly(100);
+    QCOMPARE(d->code(), startCode);
+}
+
+void TestForm1Events::gapRemovesHighlight_data() {
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+
+    QTest::newRow("between column bands 2 and 3") << 1125 << 1440;
+    QTest::newRow("between row bands 1 and 2") << 840 << 510;
+    QTest::newRow("centre of the figure") << figureCentre.x << figureCentre.y;
+    QTest::newRow("between the left sides") << 480 << 1440;
+    QTest::newRow("lower end of segment 11") << 1920 << 1290;
+    QTest::newRow("right of the figure") << 2010 << 960;
+    QTest::newRow("below the figure") << 840 << 2700;
+}
+
+void TestForm1Events::gapRemovesHighlight() {
+    QFETCH(int, x);
+    QFETCH(int, y);
+
+    d->toggleSegment(5);
+    d->typeInto(d->codeBox(), QStringLiteral("von Hand"));
+    d->moveTo(segmentMiddles[5]);
+    assertHighlightOnly(5);
+
+    d->moveTo({x, y});
+    assertHighlightOnly(100);
+    assertLit({5});
+
+    // A press in a gap switches nothing but still rewrites the code line.
+    d->pressHere();
+    assertLit({5});
+    QCOMPARE(d->code(), QStringLiteral("Case \"\": i2cOut 32 : i2cOut 0"));
+}
+
+void TestForm1Events::clearKeepsHighlight() {
+    d->click("Option_hex");
+    d->typeInto(d->zeichen(), QStringLiteral("A"));
+    for (int segment : segmentsOfA)
+        d->toggleSegment(segment);
+    QCOMPARE(d->code(), QStringLiteral("A: 77,22"));
+    assertHighlightOnly(13);
+
+    d->click("Command_CLR");
+    assertLit({});
+    assertHighlightOnly(13);
+    QCOMPARE(d->code(), QStringLiteral("A: 0,0"));
+
+    // Clearing an empty figure changes nothing.
+    d->click("Command_CLR");
+    assertLit({});
+    QCOMPARE(d->code(), QStringLiteral("A: 0,0"));
+}
+
+void TestForm1Events::leavingForControlKeepsHighlight_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("probe");
+    QTest::addColumn<bool>("pressRecomputes");
+
+    // Frame1's middle is covered by the options; this point is its own.
+    QTest::newRow("Frame1") << "Frame1" << QPoint(140, 74) << false;
+    QTest::newRow("Image1") << "Image1" << QPoint() << false;
+    QTest::newRow("Zeichen") << "Zeichen" << QPoint() << false;
+    QTest::newRow("Code") << "Code" << QPoint() << false;
+    QTest::newRow("Command_copy") << "Command_copy" << QPoint() << false;
+    // Clicking an option is not a press on the surface, but it recomputes through the option.
+    QTest::newRow("Option_mit_Code") << "Option_mit_Code" << QPoint() << true;
+    QTest::newRow("off the window") << "" << QPoint() << false;
+}
+
+void TestForm1Events::leavingForControlKeepsHighlight() {
+    QFETCH(QString, name);
+    QFETCH(QPoint, probe);
+    QFETCH(bool, pressRecomputes);
+
+    d->toggleSegment(9);
+    d->typeInto(d->codeBox(), QStringLiteral("von Hand"));
+    d->moveTo(segmentMiddles[13]);
+    assertHighlightOnly(13);
+
+    if (name.isEmpty()) {
+        d->moveOffWindow();
+        QVERIFY(!d->widgetUnderPointer());
+    } else {
+        QWidget& control = d->control<QWidget>(qPrintable(name));
+        d->moveOnto(control, probe);
+        QCOMPARE(d->widgetUnderPointer(), &control);
+    }
+    assertHighlightOnly(13);
+
+    d->pressHere();
+    assertLit({9});
+    assertHighlightOnly(13);
+    QCOMPARE(d->code(), pressRecomputes ? QStringLiteral("Case \"\": i2cOut 0 : i2cOut 2")
+                                        : QStringLiteral("von Hand"));
+}
+
+void TestForm1Events::copyPutsCodeOnClipboard_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("codeEdited");
+
+    QTest::newRow("Ctrl+C with a selection in Zeichen") << "Ctrl+C in Zeichen" << false;
+    QTest::newRow("Ctrl+C with part of Code selected") << "Ctrl+C in Code" << false;
+    QTest::newRow("copy button") << "Command_copy" << false;
+    QTest::newRow("menu entry") << "Kopieren " << false;
+    QTest::newRow("copy button, Code edited by hand") << "Command_copy" << true;
+    QTest::newRow("Ctrl+C in Code, Code edited by hand") << "Ctrl+C in Code" << true;
+}
+
+void TestForm1Events::copyPutsCodeOnClipboard() {
+    QFETCH(QString, how);
+    QFETCH(bool, codeEdited);
+
+    d->toggleSegment(3);
+    d->typeInto(d->zeichen(), QStringLiteral("AB"));
+    if (codeEdited)
+        d->typeInto(d->codeBox(), QStringLiteral("von Hand"));
+    const QString expected = codeEdited ? QStringLiteral("von Hand")
+                                        : QStringLiteral("Case \"AB\": i2cOut 8 : i2cOut 0");
+    QCOMPARE(d->code(), expected);
+    QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+
+    if (how == QLatin1String("Ctrl+C in Zeichen")) {
+        d->click(d->zeichen());
+        d->zeichen().setSelection(0, 1);
+        QTest::keyClick(&d->zeichen(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(d->zeichen().selectedText(), QStringLiteral("A"));
+    } else if (how == QLatin1String("Ctrl+C in Code")) {
+        d->click(d->codeBox());
+        d->codeBox().setSelection(1, 3);
+        QTest::keyClick(&d->codeBox(), Qt::Key_C, Qt::ControlModifier);
+    } else if (how == QLatin1String("Kopieren ")) {
+        d->form().findChild<QAction*>(QStringLiteral("men_bearbeiten_kopieren"))->trigger();
+    } else {
+        d->click(qPrintable(how));
+    }
+
+    QCOMPARE(clipboardText(), expected);
+    QCOMPARE(d->code(), expected);
+    QCOMPARE(d->zeichen().text(), QStringLiteral("AB"));
+}
+
+void TestForm1Events::ctrlXWhileTypingEnds() {
+    d->typeInto(d->zeichen(), QStringLiteral("AB"));
+    d->zeichen().selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+
+    QTest::keyClick(&d->zeichen(), Qt::Key_X, Qt::ControlModifier);
+    QTRY_VERIFY(!d->form().isVisible());
+    // The text box never saw the key: nothing was cut.
+    QCOMPARE(d->zeichen().text(), QStringLiteral("AB"));
+    QCOMPARE(clipboardText(), QStringLiteral("vorher"));
+}
+
+void TestForm1Events::endClosesCollectionWindowToo() {
+    d->click("Command_Zwischenablage");
+    QPointer<QWidget> collection = d->collectionWindow();
+    QVERIFY(collection);
+    QVERIFY(collection->isVisible());
+
+    d->form().findChild<QAction*>(QStringLiteral("men_datei_Ende"))->trigger();
+    QVERIFY(!d->form().isVisible());
+    QTRY_VERIFY(!collection || !collection->isVisible());
+}
+
+void TestForm1Events::infoEntryOpensModalDialog() {
+    QAction* info = d->form().findChild<QAction*>(QStringLiteral("men_info"));
+    QVERIFY(info);
+    info->trigger();
+    QTRY_VERIFY(QApplication::activeModalWidget());
+    QPointer<QWidget> dialog = QApplication::activeModalWidget();
+    QCOMPARE(dialog->parentWidget(), &d->form());
+    QVERIFY(dialog->isVisible());
+    dialog->close();
+    QTRY_VERIFY(!dialog || !dialog->isVisible());
+}
+
+void TestForm1Events::longName_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("mit Code") << "Option_mit_Code"
+                              << "Case \""
+                              << "\": i2cOut 8 : i2cOut 128";
+    QTest::newRow("dezimal") << "Option_dez"
+                             << ""
+                             << ": 8,128";
+    QTest::newRow("hex") << "Option_hex"
+                         << ""
+                         << ": 8,80";
+}
+
+void TestForm1Events::longName() {
+    QFETCH(QString, option);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+
+    // Far beyond a line edit's usual 32767 characters, and varied so that a lost or moved
+    // character shows.
+    const QString alphabet = QStringLiteral("abcdefghijklmnopqrstuvwxyz \"0123456789\u00e4\u00df");
+    QString name;
+    name.reserve(40000);
+    for (int i = 0; i < 40000; ++i)
+        name += alphabet[(i * 7 + i / 97) % alphabet.size()];
+
+    d->toggleSegment(3);
+    d->toggleSegment(15);
+    d->click(qPrintable(option));
+    QGuiApplication::clipboard()->setText(name);
+    d->click(d->zeichen());
+    QTest::keyClick(&d->zeichen(), Qt::Key_V, Qt::ControlModifier);
+
+    QCOMPARE(d->zeichen().text().size(), name.size());
+    QVERIFY(d->zeichen().text() == name);
+    const QString code = d->code();
+    QCOMPARE(code.size(), before.size() + name.size() + after.size());
+    QVERIFY(code == before + name + after);
+}
+
+QTEST_MAIN(TestForm1Events)
+#include "tst_form1_events.moc"

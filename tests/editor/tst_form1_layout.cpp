@@ -1,0 +1,246 @@
+// The editor window as it first appears: its state after loading, the window, the controls with
+// their places, fonts and tooltips, the tab order and the menu bar.
+
+#include "Form1Driver.h"
+
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace glyphor;
+using namespace glyphor::test;
+
+namespace {
+
+struct TwipsRect {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// Each edge of a control must sit on the pixel nearest to its edge in twips.
+bool edgeNear(int pixels, int twips) {
+    return qAbs(pixels * twipsPerPixel - twips) * 2 <= 15;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TwipsRect)
+
+class TestForm1Layout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startState();
+    void window();
+    void controlGeometry_data();
+    void controlGeometry();
+    void pictureButtons_data();
+    void pictureButtons();
+    void fonts_data();
+    void fonts();
+    void tabOrder();
+    void menuBar();
+
+private:
+    std::unique_ptr<Form1Driver> d;
+};
+
+void TestForm1Layout::init() {
+    d = std::make_unique<Form1Driver>();
+    QVERIFY(d->isReady());
+}
+
+void TestForm1Layout::cleanup() {
+    d.reset();
+}
+
+void TestForm1Layout::startState() {
+    const Form1& form = d->form();
+    for (int i = 0; i < 16; ++i) {
+        QCOMPARE(form.segments()[i].BorderColor, Colour{0x00E0E0E0});
+        QCOMPARE(form.segments()[i].DrawMode, 13);
+    }
+    QCOMPARE(form.markierung(), 15);
+    QCOMPARE(form.farbeAn(), Colour{0x00FF0000});
+    QCOMPARE(form.segmentAktiv(), 100);
+
+    QVERIFY(d->control<QRadioButton>("Option_mit_Code").isChecked());
+    QVERIFY(!d->control<QRadioButton>("Option_dez").isChecked());
+    QVERIFY(!d->control<QRadioButton>("Option_hex").isChecked());
+    QCOMPARE(d->zeichen().text(), QString());
+    QCOMPARE(d->code(), startCode);
+    QVERIFY(d->zeichen().isEnabled() && !d->zeichen().isReadOnly());
+    QVERIFY(d->codeBox().isEnabled() && !d->codeBox().isReadOnly());
+}
+
+void TestForm1Layout::window() {
+    Form1& form = d->form();
+    QCOMPARE(form.windowTitle(), QStringLiteral("  Glyphor"));
+    QVERIFY(!form.windowIcon().isNull());
+    QCOMPARE(form.windowIcon().actualSize(QSize(32, 32)), QSize(32, 32));
+
+    // The client area is the central widget: 6330 x 3585 twips directly below the menu bar.
+    QWidget& client = d->surface();
+    QCOMPARE(client.size(), QSize(422, 239));
+    QCOMPARE(client.geometry().top(), form.menuBar()->geometry().bottom() + 1);
+    QCOMPARE(client.geometry().left(), 0);
+    QCOMPARE(form.size(), QSize(422, form.menuBar()->height() + 239));
+
+    // Fixed size: no resizing and no maximize or minimize button, but a close box.
+    QCOMPARE(form.minimumSize(), form.size());
+    QCOMPARE(form.maximumSize(), form.size());
+    const Qt::WindowFlags flags = form.windowFlags();
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+}
+
+void TestForm1Layout::controlGeometry_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<TwipsRect>("twips");
+    // Frame1 lies beneath the three options and Zeichen, so its middle belongs to them.
+    QTest::addColumn<bool>("ownsItsMiddle");
+
+    QTest::newRow("Command_Zwischenablage")
+        << "Command_Zwischenablage" << TwipsRect{5520, 2280, 550, 550} << true;
+    QTest::newRow("Zeichen") << "Zeichen" << TwipsRect{3840, 1657, 495, 300} << true;
+    QTest::newRow("Option_hex") << "Option_hex" << TwipsRect{2640, 2400, 1215, 255} << true;
+    QTest::newRow("Option_dez") << "Option_dez" << TwipsRect{2640, 2040, 1215, 255} << true;
+    QTest::newRow("Option_mit_Code")
+        << "Option_mit_Code" << TwipsRect{2640, 1680, 1335, 255} << true;
+    QTest::newRow("Frame1") << "Frame1" << TwipsRect{2400, 1440, 2295, 1335} << false;
+    QTest::newRow("Command_copy") << "Command_copy" << TwipsRect{1560, 2880, 550, 550} << true;
+    QTest::newRow("Code") << "Code" << TwipsRect{2400, 3000, 3735, 375} << true;
+    QTest::newRow("Command_CLR") << "Command_CLR" << TwipsRect{240, 2880, 550, 550} << true;
+    QTest::newRow("Image1") << "Image1" << TwipsRect{2280, 120, 3855, 1050} << true;
+}
+
+void TestForm1Layout::controlGeometry() {
+    QFETCH(QString, name);
+    QFETCH(TwipsRect, twips);
+    QFETCH(bool, ownsItsMiddle);
+
+    QWidget& control = d->control<QWidget>(qPrintable(name));
+    // Every control, the options too, stands directly on the client area.
+    QCOMPARE(control.parentWidget(), &d->surface());
+    QVERIFY(control.isVisible());
+
+    const QRect px = control.geometry();
+    QVERIFY2(edgeNear(px.left(), twips.left), qPrintable(QString::number(px.left())));
+    QVERIFY2(edgeNear(px.top(), twips.top), qPrintable(QString::number(px.top())));
+    QVERIFY2(edgeNear(px.left() + px.width(), twips.left + twips.width),
+             qPrintable(QString::number(px.width())));
+    QVERIFY2(edgeNear(px.top() + px.height(), twips.top + twips.height),
+             qPrintable(QString::number(px.height())));
+
+    if (ownsItsMiddle) {
+        QWidget* atMiddle = d->surface().childAt(px.center());
+        QVERIFY(atMiddle == &control || control.isAncestorOf(atMiddle));
+    }
+}
+
+void TestForm1Layout::pictureButtons_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("toolTip");
+
+    const QString copyTip = QStringLiteral("kopieren in Zwischenablage");
+    QTest::newRow("Command_Zwischenablage") << "Command_Zwischenablage" << copyTip;
+    QTest::newRow("Command_copy") << "Command_copy" << copyTip;
+    QTest::newRow("Command_CLR") << "Command_CLR" << QString();
+}
+
+void TestForm1Layout::pictureButtons() {
+    QFETCH(QString, name);
+    QFETCH(QString, toolTip);
+
+    auto& button = d->control<QToolButton>(qPrintable(name));
+    QCOMPARE(button.toolTip(), toolTip);
+    QVERIFY(!button.icon().isNull());
+    QCOMPARE(button.iconSize(), QSize(32, 32));
+    QCOMPARE(button.icon().actualSize(QSize(32, 32)), QSize(32, 32));
+}
+
+void TestForm1Layout::fonts_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("pointSize");
+    QTest::addColumn<bool>("bold");
+
+    QTest::newRow("Zeichen") << "Zeichen" << 9.75 << false;
+    QTest::newRow("Code") << "Code" << 9.0 << true;
+}
+
+void TestForm1Layout::fonts() {
+    QFETCH(QString, name);
+    QFETCH(double, pointSize);
+    QFETCH(bool, bold);
+
+    const QFont font = d->control<QLineEdit>(qPrintable(name)).font();
+    QCOMPARE(font.pointSizeF(), pointSize);
+    QCOMPARE(font.bold(), bold);
+
+    // "Courier New" is rarely installed as such; what matters is that the face found for it is
+    // fixed-pitch and keeps the weight.
+    const QFontInfo resolved(font);
+    QVERIFY2(resolved.fixedPitch(), qPrintable(resolved.family()));
+    QCOMPARE(resolved.bold(), bold);
+}
+
+void TestForm1Layout::tabOrder() {
+    // The controls Tab reaches, in the order it reaches them, starting from the first.
+    QStringList reached;
+    QWidget* const first = &d->control<QWidget>("Command_CLR");
+    QWidget* w = first;
+    do {
+        if ((w->focusPolicy() & Qt::TabFocus) && d->form().isAncestorOf(w) && w->isVisible())
+            reached << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != first && reached.size() < 50);
+
+    const QStringList expected{
+        "Command_CLR", "Code",       "Command_copy", "Option_mit_Code",
+        "Option_dez",  "Option_hex", "Zeichen",      "Command_Zwischenablage"};
+    QCOMPARE(reached, expected);
+}
+
+void TestForm1Layout::menuBar() {
+    const QList<QAction*> bar = d->form().menuBar()->actions();
+    QCOMPARE(bar.size(), 3);
+
+    QCOMPARE(bar[0]->text(), QStringLiteral("Datei"));
+    QMenu* datei = bar[0]->menu();
+    QVERIFY(datei);
+    QCOMPARE(datei->objectName(), QStringLiteral("men_Datei"));
+    QCOMPARE(datei->actions().size(), 1);
+    QAction* ende = datei->actions().constFirst();
+    QCOMPARE(ende->objectName(), QStringLiteral("men_datei_Ende"));
+    QCOMPARE(ende->text(), QStringLiteral("Ende"));
+    QCOMPARE(ende->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
+
+    QCOMPARE(bar[1]->text(), QStringLiteral("Bearbeiten"));
+    QMenu* bearbeiten = bar[1]->menu();
+    QVERIFY(bearbeiten);
+    QCOMPARE(bearbeiten->objectName(), QStringLiteral("men_bearbeiten"));
+    QCOMPARE(bearbeiten->actions().size(), 1);
+    QAction* kopieren = bearbeiten->actions().constFirst();
+    QCOMPARE(kopieren->objectName(), QStringLiteral("men_bearbeiten_kopieren"));
+    QCOMPARE(kopieren->text(), QStringLiteral("Kopieren ")); // the trailing blank belongs to it
+    QCOMPARE(kopieren->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+
+    // "?" is an entry of the bar itself.
+    QCOMPARE(bar[2]->text(), QStringLiteral("?"));
+    QCOMPARE(bar[2]->objectName(), QStringLiteral("men_info"));
+    QVERIFY(!bar[2]->menu());
+}
+
+QTEST_MAIN(TestForm1Layout)
+#include "tst_form1_layout.moc"

@@ -1,0 +1,231 @@
+// What the figure looks like: the colours of unlit, lit and highlighted segments and of the
+// sunken border, sampled from a rendering of the client area. The same checks run at scale 1 and,
+// with QT_SCALE_FACTOR=2 in the environment, at scale 2; the expected scale is read from there.
+
+#include "Form1Driver.h"
+
+#include <QScreen>
+
+#include <memory>
+
+using namespace glyphor;
+using namespace glyphor::test;
+
+namespace {
+
+// Colours as 0xRRGGBB, compared without the alpha byte.
+constexpr QRgb unlit = 0xE0E0E0;
+constexpr QRgb lit = 0x0000FF;
+constexpr QRgb grey = 0x808080;
+constexpr QRgb white = 0xFFFFFF;
+
+// Left of the figure's frame: nothing is ever drawn there.
+constexpr TwipsPoint blankSpot{75, 1500};
+
+double expectedScale() {
+    bool ok = false;
+    const double scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    return ok ? scale : 1.0;
+}
+
+QString hex(QRgb colour) {
+    return QStringLiteral("#%1").arg(colour & 0xFFFFFFu, 6, 16, QLatin1Char('0'));
+}
+
+} // namespace
+
+class TestForm1Pixels : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void renderingHasTheScale();
+    void unlitSegments_data();
+    void unlitSegments();
+    void litSegments_data();
+    void litSegments();
+    void highlightIsOrWithBackground_data();
+    void highlightIsOrWithBackground();
+    void moveWithinOneZoneKeepsPixels();
+    void borderLines_data();
+    void borderLines();
+    void screenFollowsEveryChange();
+
+private:
+    // The client area rendered now, and the colour at a position in twips.
+    QImage render();
+    QRgb pixelAt(const QImage& image, TwipsPoint p) const;
+    QRgb background();
+
+    std::unique_ptr<Form1Driver> d;
+};
+
+void TestForm1Pixels::init() {
+    d = std::make_unique<Form1Driver>();
+    QVERIFY(d->isReady());
+}
+
+void TestForm1Pixels::cleanup() {
+    d.reset();
+}
+
+QImage TestForm1Pixels::render() {
+    return d->surface().grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QRgb TestForm1Pixels::pixelAt(const QImage& image, TwipsPoint p) const {
+    const double ratio = image.devicePixelRatio();
+    const QPoint logical = toPixels(p);
+    return image.pixel(qRound(logical.x() * ratio), qRound(logical.y() * ratio)) & 0xFFFFFFu;
+}
+
+// The colour beneath the lines, which merge pen combines with a line's colour.
+QRgb TestForm1Pixels::background() {
+    return d->surface().palette().color(QPalette::Window).rgb() & 0xFFFFFFu;
+}
+
+void TestForm1Pixels::renderingHasTheScale() {
+    const QImage image = render();
+    QCOMPARE(image.devicePixelRatio(), expectedScale());
+    QCOMPARE(image.size(), QSize(422, 239) * expectedScale());
+    // Where no line is drawn the surface shows the window colour.
+    QCOMPARE(pixelAt(image, blankSpot), background());
+}
+
+void TestForm1Pixels::unlitSegments_data() {
+    QTest::addColumn<int>("segment");
+    for (int i = 0; i < 16; ++i)
+        QTest::addRow("segment %d", i) << i;
+}
+
+void TestForm1Pixels::unlitSegments() {
+    QFETCH(int, segment);
+    const QRgb colour = pixelAt(render(), segmentMiddles[static_cast<size_t>(segment)]);
+    QVERIFY2(colour == unlit, qPrintable(hex(colour)));
+}
+
+void TestForm1Pixels::litSegments_data() {
+    unlitSegments_data();
+}
+
+void TestForm1Pixels::litSegments() {
+    QFETCH(int, segment);
+    const TwipsPoint middle = segmentMiddles[static_cast<size_t>(segment)];
+    d->toggle(middle);
+    d->moveTo(figureCentre); // away, so that the segment is no longer highlighted
+
+    const QImage image = render();
+    QVERIFY2(pixelAt(image, middle) == lit, qPrintable(hex(pixelAt(image, middle))));
+    // Its neighbours in the index order stay unlit.
+    for (int other : {(segment + 1) % 16, (segment + 15) % 16}) {
+        const QRgb colour = pixelAt(image, segmentMiddles[static_cast<size_t>(other)]);
+        QVERIFY2(colour == unlit, qPrintable(hex(colour)));
+    }
+}
+
+void TestForm1Pixels::highlightIsOrWithBackground_data() {
+    QTest::addColumn<int>("segment");
+    QTest::addColumn<bool>("isLit");
+
+    QTest::newRow("unlit middle bar") << 5 << false;
+    QTest::newRow("lit middle bar") << 5 << true;
+    QTest::newRow("unlit diagonal") << 14 << false;
+    QTest::newRow("lit diagonal") << 9 << true;
+    QTest::newRow("lit side") << 11 << true;
+}
+
+void TestForm1Pixels::highlightIsOrWithBackground() {
+    QFETCH(int, segment);
+    QFETCH(bool, isLit);
+
+    const TwipsPoint middle = segmentMiddles[static_cast<size_t>(segment)];
+    if (isLit) {
+        d->toggle(middle);
+        d->moveTo(figureCentre);
+    }
+    d->moveTo(middle);
+    QCOMPARE(d->form().segmentAktiv(), segment);
+
+    const QRgb bg = background();
+    const QRgb expected = (isLit ? lit : unlit) | bg;
+    // Make sure the check can tell a highlighted segment from an ordinary one.
+    QVERIFY(expected != (isLit ? lit : unlit));
+    const QRgb colour = pixelAt(render(), middle);
+    QVERIFY2(colour == expected, qPrintable(hex(colour) + " != " + hex(expected)));
+
+    d->moveTo(figureCentre);
+    const QRgb after = pixelAt(render(), middle);
+    QVERIFY2(after == (isLit ? lit : unlit), qPrintable(hex(after)));
+}
+
+void TestForm1Pixels::moveWithinOneZoneKeepsPixels() {
+    d->toggleSegment(10);
+    d->moveTo({900, 1440});
+    QCOMPARE(d->form().segmentAktiv(), 5);
+    const QImage onFive = render();
+
+    d->moveTo({960, 1425});
+    QCOMPARE(d->form().segmentAktiv(), 5);
+    QCOMPARE(render(), onFive);
+
+    // Moving to another zone does change the picture, so the comparison above means something.
+    d->moveTo(segmentMiddles[10]);
+    QVERIFY(render() != onFive);
+}
+
+void TestForm1Pixels::borderLines_data() {
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<QRgb>("colour");
+
+    QTest::newRow("top, Line3") << 1200 << 120 << grey;
+    QTest::newRow("left, Line2") << 240 << 1440 << grey;
+    QTest::newRow("bottom, Line4") << 1200 << 2760 << white;
+    QTest::newRow("right, Line5") << 2160 << 1440 << white;
+    QTest::newRow("top left corner") << 240 << 120 << grey;
+}
+
+void TestForm1Pixels::borderLines() {
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(QRgb, colour);
+
+    const QRgb found = pixelAt(render(), {x, y});
+    QVERIFY2(found == colour, qPrintable(hex(found)));
+}
+
+void TestForm1Pixels::screenFollowsEveryChange() {
+    if (!qFuzzyCompare(expectedScale(), 1.0))
+        QSKIP("the offscreen platform grabs windows at scale 1 only");
+
+    // After every step the window on the screen shows what a full rendering shows: each change
+    // repaints all the pixels it touches.
+    const auto onScreen = [this] {
+        QWidget& surface = d->surface();
+        const QPoint origin = surface.mapTo(&d->form(), QPoint(0, 0));
+        return d->form()
+            .screen()
+            ->grabWindow(d->form().winId(), origin.x(), origin.y(), surface.width(),
+                         surface.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+
+    QTRY_COMPARE(onScreen(), render());
+    for (int segment : {5, 1, 13, 9, 10, 2}) {
+        d->moveTo(segmentMiddles[static_cast<size_t>(segment)]);
+        QTRY_COMPARE(onScreen(), render());
+        d->pressHere();
+        QTRY_COMPARE(onScreen(), render());
+    }
+    d->moveTo(figureCentre);
+    QTRY_COMPARE(onScreen(), render());
+    d->moveTo(segmentMiddles[5]);
+    d->click("Command_CLR");
+    QTRY_COMPARE(onScreen(), render());
+}
+
+QTEST_MAIN(TestForm1Pixels)
+#include "tst_form1_pixels.moc"
