@@ -32,9 +32,11 @@ void LineSurface::setLine(int number, const LineRecord& line) {
 
 void LineSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QRectF dirty = event->rect();
+    // The region, not its bounding rectangle: a move between two distant segments repaints two
+    // small areas, and the lines between them need no painting.
+    const QRegion& dirty = event->region();
     for (const LineRecord& line : lines_) {
-        if (lineBounds(line).intersects(dirty))
+        if (dirty.intersects(lineBounds(line).toAlignedRect()))
             paintLine(painter, line);
     }
 }

@@ -1,0 +1,175 @@
+// Drives the real editor window, shown on screen, with fixed sequences of pointer events sent to
+// its figure's surface; after each event the pending repaint is processed, as the event loop
+// would. Two modes:
+//
+//   glyphor_event_cost instructions COUNT
+//       Meant to run under valgrind --tool=callgrind --instr-atstart=no --collect-atstart=no.
+//       For each scenario it collects a run of zero events and a run of COUNT events (after a
+//       warm-up that is not collected) and dumps each as its own profile, named after the
+//       scenario and the count; the difference divided by COUNT is the cost of one event.
+//
+//   glyphor_event_cost areas COUNT
+//       Records the region of every paint event of the surface and prints, for each scenario,
+//       one line of key=value figures: how much was repainted per event, against the bounds of
+//       the segments that changed and against the whole surface.
+#include "Form1.h"
+#include "PointerScenario.h"
+#include "RepaintRecorder.h"
+#include "SegmentIndex.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <valgrind/callgrind.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace glyphor::bench {
+
+namespace {
+
+void sendMouse(QWidget& surface, QEvent::Type type, QPoint position, Qt::MouseButton button) {
+    const QPointF local(position);
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? button : Qt::NoButton;
+    QMouseEvent event(type, local, QPointF(surface.mapTo(surface.window(), position)),
+                      QPointF(surface.mapToGlobal(position)), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(&surface, &event);
+}
+
+// One event of the scenario, then whatever repaint it caused.
+void perform(QWidget& surface, const PointerScenario& scenario, int index) {
+    if (scenario.kind == PointerScenario::Kind::Move)
+        sendMouse(surface, QEvent::MouseMove, scenario.step(index).position, Qt::NoButton);
+    else
+        sendMouse(surface, QEvent::MouseButtonPress, scenario.step(0).position, Qt::LeftButton);
+    QCoreApplication::processEvents();
+}
+
+// Kept out of line so that a profile shows exactly this loop.
+[[gnu::noinline]] void runEvents(QWidget& surface, const PointerScenario& scenario, int first,
+                                 int count) {
+    for (int i = first; i < first + count; ++i)
+        perform(surface, scenario, i);
+}
+
+// Brings the editor into the scenario's steady state: the pointer on the path, every lazy
+// initialisation (fonts, pens, caches) done. Returns the index the measured events start at.
+int warmUp(QWidget& surface, const PointerScenario& scenario) {
+    if (scenario.kind == PointerScenario::Kind::Press)
+        sendMouse(surface, QEvent::MouseMove, scenario.step(0).position, Qt::NoButton);
+    const int cycles = scenario.kind == PointerScenario::Kind::Press ? 8 : 2;
+    const int count = cycles * static_cast<int>(scenario.steps.size());
+    runEvents(surface, scenario, 0, count);
+    return count;
+}
+
+void measureInstructions(QWidget& surface, const PointerScenario& scenario, int count) {
+    const int first = warmUp(surface, scenario);
+    for (const int n : {0, count}) {
+        const std::string label = scenario.name.toStdString() + " " + std::to_string(n);
+        CALLGRIND_ZERO_STATS;
+        CALLGRIND_TOGGLE_COLLECT;
+        runEvents(surface, scenario, first, n);
+        CALLGRIND_TOGGLE_COLLECT;
+        CALLGRIND_DUMP_STATS_AT(label.c_str());
+    }
+}
+
+// The pixels a segment's line can cover: its end points grown by half the pen on every side
+// (the round caps reach that far beyond the ends as well).
+QRect segmentBounds(const Form1& form, int segment) {
+    const LineRecord& line = form.segments()[segment];
+    const double half = line.BorderWidth / 2.0;
+    return QRectF(QPointF(line.X1 / 15.0, line.Y1 / 15.0), QPointF(line.X2 / 15.0, line.Y2 / 15.0))
+        .normalized()
+        .adjusted(-half, -half, half, half)
+        .toAlignedRect();
+}
+
+QRegion boundsOf(const Form1& form, int segment) {
+    return isSegmentIndex(segment) ? QRegion(segmentBounds(form, segment)) : QRegion();
+}
+
+void measureAreas(Form1& form, QWidget& surface, const PointerScenario& scenario, int count) {
+    const int first = warmUp(surface, scenario);
+    RepaintRecorder recorder(surface);
+    long long painted = 0, maxPainted = 0, expected = 0, outside = 0, otherArea = 0;
+    int paintedEvents = 0, otherEvents = 0, mismatches = 0;
+    int before = form.segmentAktiv();
+    for (int i = first; i < first + count; ++i) {
+        perform(surface, scenario, i);
+        const int after = form.segmentAktiv();
+        const int wanted = scenario.kind == PointerScenario::Kind::Move ? scenario.step(i).segment
+                                                                        : scenario.step(0).segment;
+        if (after != wanted)
+            ++mismatches;
+        // A move repaints the segment left and the segment entered, a press the one toggled.
+        QRegion due;
+        if (scenario.kind == PointerScenario::Kind::Press)
+            due = boundsOf(form, after);
+        else if (after != before)
+            due = boundsOf(form, before) + boundsOf(form, after);
+        before = after;
+
+        const RepaintRecorder::Painted p = recorder.take();
+        const long long area = areaOf(p.watched);
+        painted += area;
+        maxPainted = std::max(maxPainted, area);
+        paintedEvents += p.watchedEvents > 0 ? 1 : 0;
+        expected += areaOf(due);
+        // One pixel of slack for rounding at the edges.
+        QRegion slack;
+        for (const QRect& rect : due)
+            slack += rect.adjusted(-1, -1, 1, 1);
+        outside += areaOf(p.watched - slack);
+        otherArea += p.otherArea;
+        otherEvents += p.otherEvents;
+    }
+    std::printf("areas name=%s events=%d surfacePaints=%d painted=%.1f maxPainted=%lld "
+                "expected=%.1f outside=%.1f surface=%lld otherPaints=%d otherPainted=%.1f "
+                "mismatches=%d\n",
+                qPrintable(scenario.name), count, paintedEvents, double(painted) / count,
+                maxPainted, double(expected) / count, double(outside) / count,
+                static_cast<long long>(surface.width()) * surface.height(), otherEvents,
+                double(otherArea) / count, mismatches);
+}
+
+} // namespace
+
+} // namespace glyphor::bench
+
+int main(int argc, char* argv[]) {
+    using namespace glyphor::bench;
+    const bool instructions = argc == 3 && std::strcmp(argv[1], "instructions") == 0;
+    const bool areas = argc == 3 && std::strcmp(argv[1], "areas") == 0;
+    const int count = argc == 3 ? std::atoi(argv[2]) : 0;
+    if ((!instructions && !areas) || count <= 0) {
+        std::fprintf(stderr, "usage: %s instructions|areas COUNT\n", argv[0]);
+        return 2;
+    }
+
+    QApplication app(argc, argv);
+    glyphor::Form1 form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        std::fprintf(stderr, "the editor window was not exposed\n");
+        return 1;
+    }
+    QWidget& surface = *form.centralWidget();
+    QCoreApplication::processEvents(); // the first picture is done before anything is measured
+
+    CALLGRIND_START_INSTRUMENTATION;
+    for (const PointerScenario& scenario : pointerScenarios()) {
+        if (instructions)
+            measureInstructions(surface, scenario, count);
+        else
+            measureAreas(form, surface, scenario, count);
+    }
+    CALLGRIND_STOP_INSTRUMENTATION;
+    return 0;
+}

@@ -1,0 +1,417 @@
+#!/usr/bin/env python3
+"""Runs Glyphor's benchmarks from a build folder and prints one table of figures.
+
+    measure.py BUILD_DIR [--rounds N] [--events N] [--callgrind-runs N]
+
+1. Start-up to the first painted frame and peak memory of the whole process: the real program
+   (glyphor_startup_probe) against a bare Qt main window (glyphor_startup_floor), alternating
+   A B A B, on the offscreen platform and, when Xvfb is installed, in a private X server.
+   Wall time is taken around each run, peak memory from /usr/bin/time -f '%e %M'. The ratio is
+   the median of the ratios of each round's pair.
+2. Instructions per pointer event with its repaint (callgrind, glyphor_event_cost), and the
+   area that each kind of move repaints (glyphor_event_cost areas).
+3. codeLine, codeBytes and segmentAt alone (Google Benchmark, glyphor_model_bench).
+"""
+
+import argparse
+import json
+import os
+import re
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+BUDGET_PER_EVENT = 200_000  # instructions for one move or press, repaint included
+STARTUP_BUDGET = 1.05  # times the floor, for wall time and for peak memory
+
+
+def log(message):
+    print(f"bench: {message}", file=sys.stderr, flush=True)
+
+
+def base_environment():
+    env = dict(os.environ)
+    for name in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
+                 "WAYLAND_DISPLAY"):
+        env.pop(name, None)
+    env.setdefault("XDG_RUNTIME_DIR", tempfile.mkdtemp(prefix="glyphor-bench-runtime-"))
+    return env
+
+
+# ---------------------------------------------------------------------------------------------
+# Start-up and peak memory
+
+
+def run_once(executable, env, workdir):
+    """Wall seconds and peak RSS in KiB of one run of the executable."""
+    report = Path(workdir) / "time.txt"
+    start = time.perf_counter()
+    result = subprocess.run(["/usr/bin/time", "-f", "%e %M", "-o", str(report), str(executable)],
+                            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                            timeout=60, check=False)
+    wall = time.perf_counter() - start
+    if result.returncode != 0:
+        raise RuntimeError(f"{executable.name} failed ({result.returncode}): "
+                           f"{result.stderr.decode(errors='replace')[-500:]}")
+    _, peak_kib = report.read_text().split()[-2:]
+    return wall, int(peak_kib)
+
+
+def startup_rounds(probe, floor, env, rounds, workdir):
+    # One run of each first, not counted: it loads libraries and fonts into the page cache.
+    run_once(probe, env, workdir)
+    run_once(floor, env, workdir)
+    pairs = []
+    for _ in range(rounds):
+        glyphor = run_once(probe, env, workdir)
+        reference = run_once(floor, env, workdir)
+        pairs.append((glyphor, reference))
+    return pairs
+
+
+def startup_figures(pairs, platform):
+    def median(values):
+        return statistics.median(values)
+
+    walls = [(g[0], f[0]) for g, f in pairs]
+    peaks = [(g[1], f[1]) for g, f in pairs]
+    return [
+        {
+            "figure": f"start-up to first paint, {platform} (ms)",
+            "glyphor": median(g for g, _ in walls) * 1000,
+            "reference": median(f for _, f in walls) * 1000,
+            "ratio": median(g / f for g, f in walls),
+            "target": f"<= {STARTUP_BUDGET:.2f}",
+            "met": median(g / f for g, f in walls) <= STARTUP_BUDGET,
+            "format": "{:.1f}",
+        },
+        {
+            "figure": f"peak memory, {platform} (MiB)",
+            "glyphor": median(g for g, _ in peaks) / 1024,
+            "reference": median(f for _, f in peaks) / 1024,
+            "ratio": median(g / f for g, f in peaks),
+            "target": f"<= {STARTUP_BUDGET:.2f}",
+            "met": median(g / f for g, f in peaks) <= STARTUP_BUDGET,
+            "format": "{:.1f}",
+        },
+    ]
+
+
+class Xvfb:
+    """A private X server for the duration of a with-block."""
+
+    def __enter__(self):
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as display:
+            number = display.readline().strip()
+        if not number:
+            self.process.kill()
+            self.process.wait()
+            raise RuntimeError("Xvfb did not start")
+        self.display = f":{number}"
+        return self
+
+    def __exit__(self, *exc):
+        self.process.terminate()
+        self.process.wait(timeout=10)
+
+
+def startup_instructions(bench_dir):
+    """Instructions of a whole start-up on offscreen: a figure the machine's load cannot move."""
+    log("start-up instructions (callgrind), offscreen")
+    env = base_environment()
+    env["QT_QPA_PLATFORM"] = "offscreen"
+    with tempfile.TemporaryDirectory() as workdir:
+        procs = {}
+        for name in ("glyphor_startup_probe", "glyphor_startup_floor"):
+            procs[name] = subprocess.Popen(
+                ["valgrind", "--tool=callgrind", f"--callgrind-out-file={workdir}/{name}.out",
+                 str(bench_dir / name)],
+                env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        totals = {}
+        for name, proc in procs.items():
+            if proc.wait(timeout=600) != 0:
+                raise RuntimeError(f"{name} failed under callgrind")
+            text = (Path(workdir) / f"{name}.out").read_text(errors="replace")
+            totals[name] = int(re.search(r"^totals: (\d+)$", text, re.M).group(1))
+    glyphor = totals["glyphor_startup_probe"] / 1e6
+    floor = totals["glyphor_startup_floor"] / 1e6
+    return [{
+        "figure": "start-up to first paint, offscreen (M instructions)",
+        "glyphor": glyphor, "reference": floor, "ratio": glyphor / floor,
+        "target": f"<= {STARTUP_BUDGET:.2f}", "met": glyphor / floor <= STARTUP_BUDGET,
+        "format": "{:.1f}",
+    }]
+
+
+def measure_startup(bench_dir, rounds):
+    probe = bench_dir / "glyphor_startup_probe"
+    floor = bench_dir / "glyphor_startup_floor"
+    figures = []
+    with tempfile.TemporaryDirectory() as workdir:
+        env = base_environment()
+        env["QT_QPA_PLATFORM"] = "offscreen"
+        log(f"start-up, offscreen: {rounds} rounds of probe and floor")
+        figures += startup_figures(startup_rounds(probe, floor, env, rounds, workdir), "offscreen")
+
+        if subprocess.run(["sh", "-c", "command -v Xvfb"], stdout=subprocess.DEVNULL,
+                          check=False).returncode == 0:
+            with Xvfb() as server:
+                env = base_environment()
+                env["QT_QPA_PLATFORM"] = "xcb"
+                env["DISPLAY"] = server.display
+                log(f"start-up, Xvfb {server.display}: {rounds} rounds of probe and floor")
+                figures += startup_figures(startup_rounds(probe, floor, env, rounds, workdir),
+                                           "Xvfb")
+        else:
+            log("no Xvfb: start-up measured on offscreen only")
+    return figures
+
+
+# ---------------------------------------------------------------------------------------------
+# Instructions and repainted area per pointer event
+
+SCENARIO_TITLES = {
+    "move-neighbour": "move to a neighbouring segment",
+    "move-within": "move within one zone",
+    "move-gap": "move in the gaps",
+    "press": "press on a segment",
+}
+
+
+def callgrind_once(executable, events, workdir):
+    """Instructions per event for each scenario, from one callgrind run."""
+    outdir = Path(tempfile.mkdtemp(dir=workdir))
+    env = base_environment()
+    env["QT_QPA_PLATFORM"] = "offscreen"
+    subprocess.run(["valgrind", "--tool=callgrind", "--instr-atstart=no", "--collect-atstart=no",
+                    f"--callgrind-out-file={outdir}/callgrind.%p", str(executable),
+                    "instructions", str(events)],
+                   env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True,
+                   timeout=600)
+    totals = {}
+    for dump in outdir.iterdir():
+        text = dump.read_text(errors="replace")
+        trigger = re.search(r"^desc: Trigger: Client Request: (\S+) (\d+)$", text, re.M)
+        total = re.search(r"^totals: (\d+)$", text, re.M)
+        if trigger and total:
+            totals[(trigger.group(1), int(trigger.group(2)))] = int(total.group(1))
+    per_event = {}
+    for (name, count), instructions in totals.items():
+        if count > 0:
+            per_event[name] = (instructions - totals[(name, 0)]) / count
+    return per_event
+
+
+def measure_instructions(bench_dir, events, runs):
+    executable = bench_dir / "glyphor_event_cost"
+    log(f"callgrind: {runs} runs of {events} events per scenario (two at a time)")
+    with tempfile.TemporaryDirectory() as workdir:
+        # Instruction counts do not depend on the load, so two runs may share the cores.
+        results = []
+        pending = list(range(runs))
+        while pending:
+            batch, pending = pending[:2], pending[2:]
+            procs = [subprocess.Popen([sys.executable, __file__, "--callgrind-worker",
+                                       str(executable), str(events), workdir],
+                                      stdout=subprocess.PIPE) for _ in batch]
+            for proc in procs:
+                out, _ = proc.communicate(timeout=900)
+                if proc.returncode != 0:
+                    raise RuntimeError("callgrind run failed")
+                results.append(json.loads(out))
+    figures = []
+    for name, title in SCENARIO_TITLES.items():
+        value = statistics.median(r[name] for r in results)
+        figures.append({
+            "figure": f"{title} (instructions)",
+            "glyphor": value,
+            "reference": BUDGET_PER_EVENT,
+            "ratio": value / BUDGET_PER_EVENT,
+            "target": "< 1 (budget)",
+            "met": value < BUDGET_PER_EVENT,
+            "format": "{:,.0f}",
+        })
+    return figures
+
+
+def measure_areas(bench_dir, events):
+    env = base_environment()
+    env["QT_QPA_PLATFORM"] = "offscreen"
+    log("repainted areas")
+    out = subprocess.run([str(bench_dir / "glyphor_event_cost"), "areas", str(events)], env=env,
+                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, check=True,
+                         timeout=300).stdout.decode()
+    figures, notes = [], []
+    for line in out.splitlines():
+        if not line.startswith("areas "):
+            continue
+        fields = dict(item.split("=", 1) for item in line.split()[1:])
+        name = fields["name"]
+        painted = float(fields["painted"])
+        expected = float(fields["expected"])
+        surface = int(fields["surface"])
+        outside = float(fields["outside"])
+        if int(fields["mismatches"]):
+            notes.append(f"{name}: {fields['mismatches']} events found another segment "
+                         "than the scenario expects")
+        if name == "move-neighbour":
+            figures.append({
+                "figure": f"{SCENARIO_TITLES[name]}: surface repainted (px^2)",
+                "glyphor": painted, "reference": expected,
+                "ratio": painted / expected if expected else float("nan"),
+                "target": "two segments' bounds",
+                "met": outside == 0 and painted > 0,
+                "format": "{:,.0f}",
+            })
+            figures.append({
+                "figure": f"{SCENARIO_TITLES[name]}: share of the surface",
+                "glyphor": painted, "reference": surface, "ratio": painted / surface,
+                "target": "<< 1", "met": painted < surface, "format": "{:,.0f}",
+            })
+        elif name in ("move-within", "move-gap"):
+            figures.append({
+                "figure": f"{SCENARIO_TITLES[name]}: surface repainted (px^2)",
+                "glyphor": painted, "reference": surface, "ratio": painted / surface,
+                "target": "0", "met": painted == 0 and int(fields["surfacePaints"]) == 0,
+                "format": "{:,.0f}",
+            })
+        elif name == "press":
+            figures.append({
+                "figure": f"{SCENARIO_TITLES[name]}: surface repainted (px^2)",
+                "glyphor": painted, "reference": surface, "ratio": painted / surface,
+                "target": "-", "met": None, "format": "{:,.0f}",
+            })
+            if outside:
+                notes.append(f"press: {outside:,.0f} px^2 of the surface repainted per press "
+                             "lie outside the toggled segment (beneath the code box, "
+                             f"which repaints {float(fields['otherPainted']):,.0f} px^2 itself)")
+        if outside and name != "press":
+            notes.append(f"{name}: {outside:,.0f} px^2 per event repainted outside the "
+                         "segments concerned")
+    return figures, notes
+
+
+# ---------------------------------------------------------------------------------------------
+# The model alone
+
+
+def measure_model(bench_dir, repetitions):
+    log("codeLine, codeBytes and segmentAt (Google Benchmark)")
+    with tempfile.TemporaryDirectory() as workdir:
+        out = Path(workdir) / "model.json"
+        subprocess.run([str(bench_dir / "glyphor_model_bench"), "--benchmark_min_time=0.05",
+                        f"--benchmark_repetitions={repetitions}",
+                        "--benchmark_report_aggregates_only=true",
+                        f"--benchmark_out={out}", "--benchmark_out_format=json"],
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True,
+                       timeout=600)
+        results = json.loads(out.read_text())["benchmarks"]
+
+    def median_ns(name):
+        for b in results:
+            if b.get("run_name") == name and b.get("aggregate_name") == "median":
+                return b["cpu_time"]  # CPU time: other load on the machine does not count
+        raise KeyError(name)
+
+    def big_o(name):
+        coefficient = rms = None
+        for b in results:
+            if b["name"] == f"{name}_BigO":
+                coefficient = b["cpu_coefficient"]
+            elif b["name"] == f"{name}_RMS":
+                rms = b["rms"]
+        return coefficient, rms
+
+    figures = []
+    for fmt in ("mitCode", "dezimal", "hex"):
+        for length in (1, 1000000):
+            glyphor = median_ns(f"BM_codeLine/{fmt}/{length}")
+            reference = median_ns(f"BM_copyName/{length}")
+            figures.append({
+                "figure": f"codeLine {fmt}, name of {length:,} (ns; ref: copy the name)",
+                "glyphor": glyphor, "reference": reference, "ratio": glyphor / reference,
+                "target": "-", "met": None, "format": "{:,.1f}",
+            })
+    notes = []
+    for fmt in ("mitCode", "dezimal", "hex"):
+        coefficient, rms = big_o(f"BM_codeLine/{fmt}")
+        ref_coefficient, ref_rms = big_o("BM_copyName")
+        figures.append({
+            "figure": f"codeLine {fmt}: fitted O(N) ns per character",
+            "glyphor": coefficient, "reference": ref_coefficient,
+            "ratio": coefficient / ref_coefficient, "target": "O(N)", "met": None,
+            "format": "{:.4f}",
+        })
+        notes.append(f"codeLine {fmt}: O(N) fit RMS {rms * 100:.0f} % "
+                     f"(copying the name: {ref_rms * 100:.0f} %)")
+    for name, reference, title in (
+            ("BM_codeBytes", "BM_readColours", "codeBytes (ns; ref: read 16 colours)"),
+            ("BM_segmentAt", "BM_oneRectangle", "segmentAt (ns; ref: one rectangle test)")):
+        glyphor, ref = median_ns(name), median_ns(reference)
+        figures.append({"figure": title, "glyphor": glyphor, "reference": ref,
+                        "ratio": glyphor / ref, "target": "-", "met": None,
+                        "format": "{:.2f}"})
+    return figures, notes
+
+
+# ---------------------------------------------------------------------------------------------
+
+
+def print_table(figures):
+    header = ("figure", "Glyphor", "floor/reference", "ratio", "target", "met")
+    rows = []
+    for f in figures:
+        met = "-" if f["met"] is None else ("yes" if f["met"] else "NO")
+        rows.append((f["figure"], f["format"].format(f["glyphor"]),
+                     f["format"].format(f["reference"]), f"{f['ratio']:.3f}", f["target"], met))
+    widths = [max(len(r[i]) for r in rows + [header]) for i in range(len(header))]
+    line = "| " + " | ".join(h.ljust(w) for h, w in zip(header, widths)) + " |"
+    print(line)
+    print("|" + "|".join("-" * (w + 2) for w in widths) + "|")
+    for r in rows:
+        cells = [r[0].ljust(widths[0])] + [c.rjust(w) for c, w in zip(r[1:4], widths[1:4])]
+        cells += [c.ljust(w) for c, w in zip(r[4:], widths[4:])]
+        print("| " + " | ".join(cells) + " |")
+
+
+def main():
+    if len(sys.argv) == 5 and sys.argv[1] == "--callgrind-worker":
+        print(json.dumps(callgrind_once(Path(sys.argv[2]), int(sys.argv[3]), sys.argv[4])))
+        return
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("build_dir", type=Path)
+    parser.add_argument("--rounds", type=int, default=15, help="start-up rounds per platform")
+    parser.add_argument("--events", type=int, default=2000, help="events per scenario")
+    parser.add_argument("--callgrind-runs", type=int, default=3)
+    parser.add_argument("--repetitions", type=int, default=5, help="Google Benchmark runs")
+    args = parser.parse_args()
+    bench_dir = args.build_dir / "bench"
+
+    figures = measure_startup(bench_dir, args.rounds)
+    figures += startup_instructions(bench_dir)
+    figures += measure_instructions(bench_dir, args.events, args.callgrind_runs)
+    area_figures, notes = measure_areas(bench_dir, args.events)
+    figures += area_figures
+    model_figures, model_notes = measure_model(bench_dir, args.repetitions)
+    figures += model_figures
+    notes += model_notes
+
+    print()
+    print(f"Glyphor benchmarks, nproc {len(os.sched_getaffinity(0))}, "
+          f"load average {os.getloadavg()[0]:.2f} at the end")
+    print_table(figures)
+    for note in notes:
+        print(f"- {note}")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,120 @@
+// The code line, the code bytes and the hit zones on their own, without any window. Each has a
+// reference doing the least that any implementation must do, measured in the same run:
+//   codeLine   against copying the character name into a new string (the line holds the name);
+//   codeBytes  against reading the sixteen segment colours;
+//   segmentAt  against testing the position against one rectangle.
+// Name lengths run from 1 to 1,000,000 characters; the fitted complexity shows the growth.
+#include "CodeLine.h"
+#include "HitZones.h"
+#include "SegmentArray.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using glyphor::Ausgabeformat;
+
+void nameLengths(benchmark::internal::Benchmark* b) {
+    for (const int length : {1, 10, 100, 1000, 10000, 100000, 1000000})
+        b->Arg(length);
+    b->Complexity(benchmark::oN);
+}
+
+std::u16string nameOf(benchmark::State& state) {
+    return std::u16string(static_cast<size_t>(state.range(0)), u'A');
+}
+
+void BM_codeLine(benchmark::State& state, Ausgabeformat format) {
+    const std::u16string name = nameOf(state);
+    const glyphor::CodeBytes bytes{119, 34};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(glyphor::codeLine(name, bytes, format));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK_CAPTURE(BM_codeLine, mitCode, Ausgabeformat::MitCode)->Apply(nameLengths);
+BENCHMARK_CAPTURE(BM_codeLine, dezimal, Ausgabeformat::Dezimal)->Apply(nameLengths);
+BENCHMARK_CAPTURE(BM_codeLine, hex, Ausgabeformat::Hex)->Apply(nameLengths);
+
+void BM_copyName(benchmark::State& state) {
+    const std::u16string name = nameOf(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(std::u16string(name));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_copyName)->Apply(nameLengths);
+
+// Segments 0, 1, 2, 4, 5, 6, 9 and 13 lit: the letter A.
+glyphor::SegmentArray letterA() {
+    glyphor::SegmentArray segments;
+    for (const int i : {0, 1, 2, 4, 5, 6, 9, 13})
+        segments.toggle(i, glyphor::Blau);
+    return segments;
+}
+
+void BM_codeBytes(benchmark::State& state) {
+    const glyphor::SegmentArray segments = letterA();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(&segments);
+        benchmark::DoNotOptimize(glyphor::codeBytes(segments, glyphor::Blau));
+    }
+}
+BENCHMARK(BM_codeBytes);
+
+void BM_readColours(benchmark::State& state) {
+    const glyphor::SegmentArray segments = letterA();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(&segments);
+        glyphor::Colour sum = 0;
+        for (const glyphor::LineRecord& line : segments.lines())
+            sum += line.BorderColor;
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_readColours);
+
+struct Position {
+    double x;
+    double y;
+};
+
+// Every 7.5 twips (half a pixel) across the figure and a margin around it: zones, gaps and the
+// shared bounds alike.
+const std::vector<Position>& figurePositions() {
+    static const std::vector<Position> positions = [] {
+        std::vector<Position> all;
+        for (double y = 0; y <= 2900; y += 7.5)
+            for (double x = 300; x <= 2100; x += 7.5)
+                all.push_back({x, y});
+        return all;
+    }();
+    return positions;
+}
+
+void BM_segmentAt(benchmark::State& state) {
+    const std::vector<Position>& positions = figurePositions();
+    size_t i = 0;
+    for (auto _ : state) {
+        const Position& p = positions[i];
+        benchmark::DoNotOptimize(glyphor::segmentAt(p.x, p.y));
+        i = i + 1 == positions.size() ? 0 : i + 1;
+    }
+}
+BENCHMARK(BM_segmentAt);
+
+void BM_oneRectangle(benchmark::State& state) {
+    const std::vector<Position>& positions = figurePositions();
+    size_t i = 0;
+    for (auto _ : state) {
+        const Position& p = positions[i];
+        benchmark::DoNotOptimize(p.x >= 580 && p.x <= 1100 && p.y >= 1350 && p.y <= 1550);
+        i = i + 1 == positions.size() ? 0 : i + 1;
+    }
+}
+BENCHMARK(BM_oneRectangle);
+
+} // namespace
+
+BENCHMARK_MAIN();
