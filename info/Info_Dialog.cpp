@@ -19,8 +19,8 @@ QString infoText() {
 Info_Dialog::Info_Dialog(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("Info_Dialog"));
     setAttribute(Qt::WA_DeleteOnClose);
-    // Form1 and every other window take no input until the notice is closed.
-    setWindowModality(Qt::ApplicationModal);
+    // The window it is opened from takes no input until the notice is closed.
+    setWindowModality(Qt::WindowModal);
 
     Label3 = new QLabel(QStringLiteral("Text"), this);
     Label3->setObjectName(QStringLiteral("Label3"));

@@ -1,0 +1,323 @@
+// The collection window as the user meets it: opened and filled by the editor's collect
+// button, edited by hand, and emptied onto the clipboard when it closes.
+
+#include "EditorSession.h"
+#include "Form1.h"
+#include "Form2.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTest>
+
+#include <memory>
+
+using glyphor::Form2;
+
+namespace {
+
+QPlainTextEdit& textBox(const Form2& form2) {
+    return requireChild<QPlainTextEdit>(form2, QStringLiteral("Zwischenablage"));
+}
+
+} // namespace
+
+class TestCollectionWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void appendAddsLineBreakAndLine_data();
+    void appendAddsLineBreakAndLine();
+    void appendTakesWhatCodeHolds();
+    void codeLineSurvivesExactly_data();
+    void codeLineSurvivesExactly();
+    void appendKeepsUserEdits_data();
+    void appendKeepsUserEdits();
+    void appendLeavesVisibleWindowAlone();
+    void windowDesign();
+    void closeHandsWholeTextToClipboard_data();
+    void closeHandsWholeTextToClipboard();
+    void closeDestroysWindowAndNextAppendStartsEmpty();
+    void endeClosesBothWindows();
+    void endeWithoutCollectionLeavesClipboard_data();
+    void endeWithoutCollectionLeavesClipboard();
+
+private:
+    // Puts the line into Code, as if typed there, and clicks the collect button.
+    void collect(const QString& line) const;
+    Form2& openCollection(const QStringList& lines) const;
+
+    std::unique_ptr<EditorSession> session_;
+};
+
+void TestCollectionWindow::initTestCase() {
+    // Closing the test's windows must not end the test runner.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TestCollectionWindow::init() {
+    session_ = std::make_unique<EditorSession>();
+}
+
+void TestCollectionWindow::cleanup() {
+    session_.reset();
+}
+
+void TestCollectionWindow::collect(const QString& line) const {
+    session_->code().setText(line);
+    session_->collect();
+}
+
+Form2& TestCollectionWindow::openCollection(const QStringList& lines) const {
+    for (const QString& line : lines)
+        collect(line);
+    Form2* form2 = visibleCollectionWindow();
+    if (!form2)
+        qFatal("collecting did not open Form2");
+    return *form2;
+}
+
+void TestCollectionWindow::appendAddsLineBreakAndLine_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("gathered");
+
+    QTest::newRow("first line follows an empty line") << QStringList{"L1"} << "\r\nL1";
+    QTest::newRow("three lines, no break at the end")
+        << QStringList{"L1", "L2", "L3"} << "\r\nL1\r\nL2\r\nL3";
+    QTest::newRow("empty code line") << QStringList{""} << "\r\n";
+    QTest::newRow("same line twice") << QStringList{"L1", "L1"} << "\r\nL1\r\nL1";
+    QTest::newRow("blanks at either end kept") << QStringList{"L1  ", " L2"} << "\r\nL1  \r\n L2";
+}
+
+void TestCollectionWindow::appendAddsLineBreakAndLine() {
+    QFETCH(QStringList, lines);
+    QFETCH(QString, gathered);
+
+    QVERIFY(!visibleCollectionWindow());
+    Form2& form2 = openCollection(lines);
+    QCOMPARE(form2.text(), gathered);
+
+    form2.close();
+    QCOMPARE(clipboardText(), gathered);
+}
+
+void TestCollectionWindow::appendTakesWhatCodeHolds() {
+    // Right after loading, Code holds the line of the empty figure.
+    session_->collect();
+    Form2* form2 = visibleCollectionWindow();
+    QVERIFY(form2);
+    QCOMPARE(form2->text(), "\r\nCase \"\": i2cOut 0 : i2cOut 0");
+
+    // Whatever the user typed into Code is what the next append takes.
+    QLineEdit& code = session_->code();
+    code.selectAll();
+    QTest::keyClicks(&code, "eigene Zeile");
+    session_->collect();
+    QCOMPARE(form2->text(), "\r\nCase \"\": i2cOut 0 : i2cOut 0\r\neigene Zeile");
+}
+
+void TestCollectionWindow::codeLineSurvivesExactly_data() {
+    QTest::addColumn<QString>("zeichen");
+
+    QTest::newRow("non-breaking space") << QStringLiteral("\u00A0");
+    QTest::newRow("non-breaking space between letters") << QStringLiteral("a\u00A0b");
+    QTest::newRow("umlaut and sharp s") << QStringLiteral("Äß");
+    QTest::newRow("euro sign") << QStringLiteral("€");
+    QTest::newRow("outside the basic plane") << QString::fromUcs4(U"\U0001F600");
+    QTest::newRow("combining accent") << QStringLiteral("e\u0301");
+    QTest::newRow("zero width joiner") << QStringLiteral("a\u200Db");
+    QTest::newRow("tab") << QStringLiteral("\t");
+    QTest::newRow("quote and backslash") << QStringLiteral("\"\\");
+    QTest::newRow("several blanks") << QStringLiteral("  ");
+}
+
+void TestCollectionWindow::codeLineSurvivesExactly() {
+    QFETCH(QString, zeichen);
+    const QString line =
+        QStringLiteral("Case \"") + zeichen + QStringLiteral("\": i2cOut 0 : i2cOut 0");
+
+    session_->zeichen().setText(zeichen);
+    QCOMPARE(session_->code().text(), line);
+    session_->collect();
+    Form2* form2 = visibleCollectionWindow();
+    QVERIFY(form2);
+    QCOMPARE(form2->text(), "\r\n" + line);
+
+    form2->close();
+    QCOMPARE(clipboardText(), "\r\n" + line);
+}
+
+void TestCollectionWindow::appendKeepsUserEdits_data() {
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("gathered");
+
+    // The collection holds "\r\nL1" when the user edits it; then L2 is appended.
+    QTest::newRow("typed at the start") << QKeySequence(Qt::CTRL | Qt::Key_Home) << "Kopf"
+                                        << "Kopf\r\nL1\r\nL2";
+    QTest::newRow("typed at the end") << QKeySequence(Qt::CTRL | Qt::Key_End) << " ok"
+                                      << "\r\nL1 ok\r\nL2";
+    QTest::newRow("cursor left inside the text")
+        << QKeySequence(Qt::CTRL | Qt::Key_Home, QKeyCombination(Qt::Key_Down)) << "X"
+        << "\r\nXL1\r\nL2";
+    QTest::newRow("new line typed")
+        << QKeySequence(Qt::CTRL | Qt::Key_End, QKeyCombination(Qt::Key_Return)) << "frei"
+        << "\r\nL1\r\nfrei\r\nL2";
+    QTest::newRow("soft line break typed")
+        << QKeySequence(Qt::CTRL | Qt::Key_End, QKeyCombination(Qt::SHIFT | Qt::Key_Return))
+        << "frei"
+        << "\r\nL1\r\nfrei\r\nL2";
+    QTest::newRow("empty line left at the end")
+        << QKeySequence(Qt::CTRL | Qt::Key_End, QKeyCombination(Qt::Key_Return)) << ""
+        << "\r\nL1\r\n\r\nL2";
+    QTest::newRow("empty first line removed")
+        << QKeySequence(Qt::CTRL | Qt::Key_Home, QKeyCombination(Qt::Key_Delete)) << ""
+        << "L1\r\nL2";
+    QTest::newRow("everything deleted")
+        << QKeySequence(Qt::CTRL | Qt::Key_A, QKeyCombination(Qt::Key_Delete)) << ""
+        << "\r\nL2";
+}
+
+void TestCollectionWindow::appendKeepsUserEdits() {
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, typed);
+    QFETCH(QString, gathered);
+
+    Form2& form2 = openCollection({"L1"});
+    QPlainTextEdit& box = textBox(form2);
+    box.setFocus();
+    QTest::keySequence(&box, keys);
+    QTest::keyClicks(&box, typed);
+
+    collect("L2");
+    QCOMPARE(visibleCollectionWindow(), &form2);
+    QCOMPARE(form2.text(), gathered);
+    form2.close();
+    QCOMPARE(clipboardText(), gathered);
+}
+
+void TestCollectionWindow::appendLeavesVisibleWindowAlone() {
+    Form2& form2 = openCollection({"L1"});
+    // The user has put the window somewhere else and gone back to the editor.
+    const QPoint placed(400, 300);
+    form2.move(placed);
+    session_->form1().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&session_->form1()));
+
+    collect("L2");
+    // Activation requests reach the application through its event queue.
+    QCoreApplication::processEvents();
+    QCOMPARE(visibleCollectionWindow(), &form2);
+    QCOMPARE(form2.pos(), placed);
+    QCOMPARE(QApplication::activeWindow(), &session_->form1());
+}
+
+void TestCollectionWindow::windowDesign() {
+    Form2& form2 = openCollection({"L1"});
+
+    QCOMPARE(form2.windowTitle(), "Zwischenablage");
+    QVERIFY(form2.isWindow());
+    QCOMPARE(form2.parentWidget(), nullptr);
+    QVERIFY(form2.testAttribute(Qt::WA_DeleteOnClose));
+    QVERIFY(!form2.windowIcon().isNull());
+    // 4725 x 3390 twips, fixed.
+    QCOMPARE(form2.size(), QSize(315, 226));
+    QCOMPARE(form2.minimumSize(), QSize(315, 226));
+    QCOMPARE(form2.maximumSize(), QSize(315, 226));
+    const Qt::WindowFlags flags = form2.windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+
+    // 0, 0, 4695 x 3375 twips, no border, both scroll bars always there.
+    const QPlainTextEdit& box = textBox(form2);
+    QCOMPARE(box.geometry(), QRect(0, 0, 313, 225));
+    QCOMPARE(box.frameShape(), QFrame::NoFrame);
+    QCOMPARE(box.frameWidth(), 0);
+    QCOMPARE(box.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(box.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QVERIFY(box.horizontalScrollBar()->isVisible());
+    QVERIFY(box.verticalScrollBar()->isVisible());
+    QVERIFY(!box.isReadOnly());
+}
+
+void TestCollectionWindow::closeHandsWholeTextToClipboard_data() {
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("clipboard");
+
+    QTest::newRow("gathered lines") << QKeySequence() << "\r\nL1\r\nL2";
+    QTest::newRow("all text deleted")
+        << QKeySequence(Qt::CTRL | Qt::Key_A, QKeyCombination(Qt::Key_Delete)) << "";
+}
+
+void TestCollectionWindow::closeHandsWholeTextToClipboard() {
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, clipboard);
+
+    Form2& form2 = openCollection({"L1", "L2"});
+    QPlainTextEdit& box = textBox(form2);
+    box.setFocus();
+    QTest::keySequence(&box, keys);
+    putOnClipboard(QStringLiteral("sentinel"));
+
+    QVERIFY(form2.close());
+    QCOMPARE(clipboardText(), clipboard);
+}
+
+void TestCollectionWindow::closeDestroysWindowAndNextAppendStartsEmpty() {
+    QPointer<Form2> first = &openCollection({"L1", "L2"});
+    first->close();
+    QVERIFY(!visibleCollectionWindow());
+    processDeferredDeletes();
+    QVERIFY(first.isNull());
+    QCOMPARE(session_->form1().collectionWindow(), nullptr);
+    QCOMPARE(clipboardText(), "\r\nL1\r\nL2");
+
+    collect("L3");
+    Form2* second = visibleCollectionWindow();
+    QVERIFY(second);
+    QCOMPARE(second->text(), "\r\nL3");
+    QCOMPARE(textBox(*second).toPlainText(), "\nL3");
+}
+
+void TestCollectionWindow::endeClosesBothWindows() {
+    QPointer<Form2> form2 = &openCollection({"L1", "L2"});
+    putOnClipboard(QStringLiteral("sentinel"));
+
+    session_->trigger(QStringLiteral("men_datei_Ende"));
+    QVERIFY(!session_->form1().isVisible());
+    QVERIFY(!visibleCollectionWindow());
+    processDeferredDeletes();
+    QVERIFY(form2.isNull());
+    QCOMPARE(clipboardText(), "\r\nL1\r\nL2");
+}
+
+void TestCollectionWindow::endeWithoutCollectionLeavesClipboard_data() {
+    QTest::addColumn<bool>("collectedBefore");
+
+    QTest::newRow("never opened") << false;
+    QTest::newRow("closed before") << true;
+}
+
+void TestCollectionWindow::endeWithoutCollectionLeavesClipboard() {
+    QFETCH(bool, collectedBefore);
+
+    if (collectedBefore) {
+        openCollection({"L1"}).close();
+        processDeferredDeletes();
+    }
+    putOnClipboard(QStringLiteral("sentinel"));
+
+    session_->trigger(QStringLiteral("men_datei_Ende"));
+    QVERIFY(!session_->form1().isVisible());
+    QCOMPARE(clipboardText(), "sentinel");
+}
+
+QTEST_MAIN(TestCollectionWindow)
+#include "tst_collection_window.moc"

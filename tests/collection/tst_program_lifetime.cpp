@@ -1,0 +1,129 @@
+// The program ends when its last window has closed: the collection window keeps it running
+// after the editor window's close box, and "Ende" closes both windows.
+//
+// QApplication announces the last closed window only while its event loop runs, so each
+// sequence of steps runs inside QApplication::exec().
+
+#include "EditorSession.h"
+#include "Form1.h"
+#include "Form2.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+enum class Step {
+    Collect,    // click on the collect button of Form1
+    CloseForm1, // the close box of Form1
+    CloseForm2, // the close box of Form2
+    Ende,       // the menu entry "Ende"
+};
+
+// Runs the steps as a handler of the application's event loop and returns once they are done.
+void runInsideEventLoop(const std::function<void()>& steps) {
+    QTimer::singleShot(0, qApp, [&steps] {
+        steps();
+        QCoreApplication::exit(0);
+    });
+    QApplication::exec();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Step)
+Q_DECLARE_METATYPE(QList<Step>)
+
+class TestProgramLifetime : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void lastWindowEndsProgram_data();
+    void lastWindowEndsProgram();
+
+private:
+    void perform(Step step) const;
+
+    std::unique_ptr<EditorSession> session_;
+};
+
+void TestProgramLifetime::initTestCase() {
+    // The test watches for the last closed window instead of letting it end the runner.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TestProgramLifetime::init() {
+    session_ = std::make_unique<EditorSession>();
+}
+
+void TestProgramLifetime::cleanup() {
+    session_.reset();
+}
+
+void TestProgramLifetime::perform(Step step) const {
+    switch (step) {
+    case Step::Collect:
+        session_->collect();
+        break;
+    case Step::CloseForm1:
+        session_->form1().close();
+        break;
+    case Step::CloseForm2:
+        if (QWidget* form2 = visibleCollectionWindow())
+            form2->close();
+        else
+            qWarning("no collection window to close");
+        break;
+    case Step::Ende:
+        session_->trigger(QStringLiteral("men_datei_Ende"));
+        break;
+    }
+}
+
+void TestProgramLifetime::lastWindowEndsProgram_data() {
+    QTest::addColumn<QList<Step>>("steps");
+    // How often the application has announced its last window closed, after each step.
+    QTest::addColumn<QList<int>>("announced");
+
+    using enum Step;
+    QTest::newRow("close box of Form1 alone") << QList{CloseForm1} << QList{1};
+    QTest::newRow("Form2 keeps the program after Form1's close box")
+        << QList{Collect, CloseForm1, CloseForm2} << QList{0, 0, 1};
+    QTest::newRow("Form2 closed before Form1")
+        << QList{Collect, CloseForm2, CloseForm1} << QList{0, 0, 1};
+    QTest::newRow("Ende with Form2 open") << QList{Collect, Collect, Ende} << QList{0, 0, 1};
+    QTest::newRow("Ende without Form2") << QList{Ende} << QList{1};
+    QTest::newRow("Ende after Form2 was closed")
+        << QList{Collect, CloseForm2, Ende} << QList{0, 0, 1};
+}
+
+void TestProgramLifetime::lastWindowEndsProgram() {
+    QFETCH(QList<Step>, steps);
+    QFETCH(QList<int>, announced);
+
+    QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
+    QList<int> counts;
+    runInsideEventLoop([&] {
+        for (const Step step : steps) {
+            perform(step);
+            counts.append(lastWindowClosed.count());
+        }
+    });
+
+    QCOMPARE(counts, announced);
+    QVERIFY(!session_->form1().isVisible());
+    QVERIFY(!visibleCollectionWindow());
+}
+
+QTEST_MAIN(TestProgramLifetime)
+#include "tst_program_lifetime.moc"
