@@ -7,5 +7,5 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     exit 1
 fi
 bash scripts/install-packages.sh run
-bash scripts/build.sh
+GLYPHOR_BUILD_TARGET=glyphor bash scripts/build.sh
 exec build/glyphor
