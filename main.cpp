@@ -6,6 +6,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Glyphor"));
+    // Ties the windows to the installed desktop entry (its icon and name in docks and task lists).
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.glyphor.glyphor"));
     glyphor::ClipboardKeeper clipboardKeeper(app);
 
     // Creating and showing the editor window is the whole start of the program. It ends when

@@ -71,6 +71,7 @@ void Form1::createMenu() {
 
     men_info = menuBar()->addAction(QStringLiteral("?"));
     men_info->setObjectName(QStringLiteral("men_info"));
+    menuBar()->setAccessibleName(QStringLiteral("Menüleiste"));
 }
 
 void Form1::createControls() {
@@ -98,6 +99,12 @@ void Form1::createControls() {
                           QStringLiteral(":/pictures/sheet.png"), copyToolTip);
     Command_CLR->setAccessibleName(QStringLiteral("Alle Segmente löschen"));
     Command_Zwischenablage->setAccessibleName(QStringLiteral("Sammeln in Zwischenablage"));
+    // Names for assistive technology where neither a caption nor a tooltip gives one.
+    w.setAccessibleName(QStringLiteral("16-Segment-Figur"));
+    w.setAccessibleDescription(
+        QStringLiteral("Zeigen hebt ein Segment hervor, Klicken schaltet es ein oder aus"));
+    Frame1->setAccessibleName(QStringLiteral("Ausgabeformat"));
+    Image1->setAccessibleName(QStringLiteral("Glyphor, 16-Segment-Zeichengenerator"));
 
     QWidget::setTabOrder(Command_CLR, Code);
     QWidget::setTabOrder(Code, Command_copy);

@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-packages.sh test
-bash scripts/build.sh
+GLYPHOR_BUILD_TARGET=glyphor bash scripts/build.sh
 build_dir=${GLYPHOR_BUILD_DIR:-build}
 [[ "$build_dir" == /* ]] || build_dir=$PWD/$build_dir
 export GLYPHOR_EXE=$build_dir/glyphor

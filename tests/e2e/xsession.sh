@@ -91,16 +91,32 @@ pixel_ratio() {
     fi
 }
 
-# Moves the pointer to a point of the editor window's client area below the menu bar, given
-# in twips, and leaves it there. The menu bar's height is what the window has beyond the
-# client area's 239 pixels.
-move_to_twips() { # window x y
-    local ratio height menu
+# The device pixel of the editor window that shows a point of its client area, given in twips:
+# prints "x y", rounded to whole pixels. Qt maps a device pixel p to the device-independent
+# position p / ratio, and the client area lies below the menu bar. The menu bar's height in
+# device-independent pixels is what the window has beyond the client area's 239; Qt rounds the
+# window's size in device pixels down at a fractional ratio, so the height over the ratio is
+# rounded up to get it back.
+twips_to_device() { # window x y
+    local ratio height
     ratio=$(pixel_ratio)
     height=$(xwininfo -id "$1" | awk '/Height:/ {print $2}')
-    menu=$(echo "$height - 239 * $ratio" | bc)
-    xdotool mousemove --window "$1" \
-        "$(echo "$2 * $ratio / 15" | bc)" "$(echo "$menu + $3 * $ratio / 15" | bc)"
+    awk -v ratio="$ratio" -v height="$height" -v x="$2" -v y="$3" 'BEGIN {
+        logical = height / ratio
+        menu = int(logical)
+        if (logical - menu > 1e-6) menu += 1
+        menu -= 239
+        printf "%d %d\n", int(x / 15 * ratio + 0.5), int((menu + y / 15) * ratio + 0.5)
+    }'
+}
+
+# Moves the pointer to a point of the editor window's client area, given in twips, and leaves
+# it there. xdotool cuts fractions off, so the position is passed in whole device pixels.
+move_to_twips() { # window x y
+    local device
+    device=$(twips_to_device "$@")
+    # shellcheck disable=SC2086 # two numbers
+    xdotool mousemove --window "$1" $device
 }
 
 click_twips() { # window x y
