@@ -24,6 +24,8 @@ xprop -id "$C" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
     fail "the collection window is shown in the taskbar"
 echo "ok: the collection window keeps out of the taskbar"
 
+# As a user does, the pointer leaves the button for the collection window's close box.
+xdotool mousemove --window "$C" 10 10
 /usr/bin/python3 "$(dirname "$0")/close_window.py" "$C"
 wait_until bash -c "! xdotool search --onlyvisible --name '^Zwischenablage\$' >/dev/null" ||
     fail "the collection window did not close"

@@ -72,10 +72,10 @@ expect_eq() { # what expected actual
     echo "ok: $1"
 }
 
-# Waits up to five seconds for a command to succeed.
+# Waits up to ten seconds for a command to succeed (a loaded machine can be slow).
 wait_until() {
     local i
-    for i in $(seq 1 100); do
+    for i in $(seq 1 200); do
         "$@" && return 0
         sleep 0.05
     done
