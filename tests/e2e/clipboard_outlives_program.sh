@@ -20,9 +20,7 @@ save-targets)
     wait_until grep -q ready "$manager_log" || fail "the clipboard manager did not start"
     ;;
 esac
-glyphor_start
-W=$(window_id "  Glyphor")
-[ -n "$W" ] || fail "the editor window did not appear"
+glyphor_start_editor
 
 press_segment_at "$W" 900 1400
 click_twips "$W" 5795 2555 # first line

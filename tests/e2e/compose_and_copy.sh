@@ -4,9 +4,7 @@
 set -euo pipefail
 source "$(dirname "$0")/xsession.sh"
 xsession_start
-glyphor_start
-W=$(window_id "  Glyphor")
-[ -n "$W" ] || fail "the editor window did not appear"
+glyphor_start_editor
 
 # The minus sign: segment 5 under (900, 1400), then the name typed into the character box.
 press_segment_at "$W" 900 1400

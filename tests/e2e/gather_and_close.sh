@@ -4,9 +4,7 @@
 set -euo pipefail
 source "$(dirname "$0")/xsession.sh"
 xsession_start
-glyphor_start
-W=$(window_id "  Glyphor")
-[ -n "$W" ] || fail "the editor window did not appear"
+glyphor_start_editor
 
 expected=$'\r\n'
 for name in A B C; do

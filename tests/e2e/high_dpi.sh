@@ -6,9 +6,7 @@
 set -euo pipefail
 source "$(dirname "$0")/xsession.sh"
 xsession_start
-glyphor_start
-W=$(window_id "  Glyphor")
-[ -n "$W" ] || fail "the editor window did not appear"
+glyphor_start_editor
 ratio=$(pixel_ratio)
 awk -v r="$ratio" 'BEGIN { exit !(r > 1) }' || fail "set QT_SCALE_FACTOR or XFT_DPI above 1"
 

@@ -55,6 +55,13 @@ glyphor_start() {
     GLYPHOR_PIDS="${GLYPHOR_PIDS:-} $GLYPHOR_PID"
 }
 
+# Starts the program and sets W to its editor window.
+glyphor_start_editor() {
+    glyphor_start "$@"
+    W=$(window_id "  Glyphor")
+    [ -n "$W" ] || fail "the editor window did not appear"
+}
+
 # The id of the visible window with exactly this title (Qt also makes a hidden one).
 window_id() {
     timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
