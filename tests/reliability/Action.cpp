@@ -1,0 +1,115 @@
+#include "Action.h"
+
+#include "ObservedState.h"
+
+namespace reliability {
+
+namespace {
+
+QString buttonName(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton:
+        return QStringLiteral("left");
+    case Qt::RightButton:
+        return QStringLiteral("right");
+    case Qt::MiddleButton:
+        return QStringLiteral("middle");
+    case Qt::BackButton:
+        return QStringLiteral("back");
+    case Qt::ForwardButton:
+        return QStringLiteral("forward");
+    default:
+        return QStringLiteral("button 0x%1").arg(int(button), 0, 16);
+    }
+}
+
+QString modifierNames(Qt::KeyboardModifiers modifiers) {
+    QString names;
+    if (modifiers & Qt::ShiftModifier)
+        names += QStringLiteral("Shift+");
+    if (modifiers & Qt::ControlModifier)
+        names += QStringLiteral("Ctrl+");
+    if (modifiers & Qt::AltModifier)
+        names += QStringLiteral("Alt+");
+    return names;
+}
+
+QString entryName(MenuEntry entry) {
+    switch (entry) {
+    case MenuEntry::Ende:
+        return QStringLiteral("Ende");
+    case MenuEntry::Kopieren:
+        return QStringLiteral("Kopieren");
+    case MenuEntry::Info:
+        return QStringLiteral("?");
+    }
+    return {};
+}
+
+QString textOf(const QString& text) {
+    return QStringLiteral("\"%1\" (%2 chars)").arg(printable(text)).arg(text.size());
+}
+
+QString modeName(EditMode mode) {
+    return mode == EditMode::Replace ? QStringLiteral("over all") : QStringLiteral("at the end");
+}
+
+} // namespace
+
+QString boxName(TextBox box) {
+    switch (box) {
+    case TextBox::Zeichen:
+        return QStringLiteral("Zeichen");
+    case TextBox::Code:
+        return QStringLiteral("Code");
+    case TextBox::Collection:
+        return QStringLiteral("Zwischenablage");
+    }
+    return {};
+}
+
+QString Action::describe() const {
+    const QString at = QStringLiteral("(%1, %2) px").arg(pixel.x()).arg(pixel.y());
+    switch (kind) {
+    case Kind::MovePointer:
+        return QStringLiteral("move pointer to ") + at;
+    case Kind::MoveExact:
+        return QStringLiteral("move pointer to (%1, %2) twips")
+            .arg(twips.x(), 0, 'g', 17)
+            .arg(twips.y(), 0, 'g', 17);
+    case Kind::Press:
+        return QStringLiteral("press %1%2 at %3")
+            .arg(modifierNames(modifiers), buttonName(button), at);
+    case Kind::DoubleClick:
+        return QStringLiteral("double click at ") + at;
+    case Kind::Type:
+        return QStringLiteral("type into %1 %2: %3")
+            .arg(boxName(box), modeName(mode), textOf(text));
+    case Kind::Compose:
+        return QStringLiteral("input method commits into %1 %2: %3")
+            .arg(boxName(box), modeName(mode), textOf(text));
+    case Kind::Paste:
+        return QStringLiteral("paste into %1 %2: %3")
+            .arg(boxName(box), modeName(mode), textOf(text));
+    case Kind::Erase:
+        return QStringLiteral("erase all of %1").arg(boxName(box));
+    case Kind::SelectAll:
+        return QStringLiteral("select all of %1").arg(boxName(box));
+    case Kind::Menu:
+        return QStringLiteral("menu entry \"%1\"").arg(entryName(entry));
+    case Kind::Shortcut:
+        return QStringLiteral("shortcut for \"%1\" with the focus on %2")
+            .arg(entryName(entry), focus);
+    case Kind::CloseEditor:
+        return QStringLiteral("close box of Form1");
+    case Kind::CloseCollection:
+        return QStringLiteral("close box of Form2");
+    case Kind::ConfirmInfo:
+        return QStringLiteral("click OK in the info window");
+    case Kind::CloseInfo:
+        return QStringLiteral("close box of the info window");
+    }
+    return {};
+}
+
+} // namespace reliability

@@ -1,0 +1,95 @@
+#include "ObservedState.h"
+
+#include <algorithm>
+
+namespace reliability {
+
+namespace {
+
+constexpr qsizetype shown = 60;
+
+QString escaped(QStringView text) {
+    QString out;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x20 && u < 0x7F && u != u'\\')
+            out += c;
+        else if (u == u'\\')
+            out += QStringLiteral("\\\\");
+        else
+            out += QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0'));
+    }
+    return out;
+}
+
+qsizetype firstDifference(const QString& a, const QString& b) {
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        if (a[i] != b[i])
+            return i;
+    }
+    return n;
+}
+
+void compareText(QStringList& out, const char* name, const QString& program, const QString& model) {
+    if (program == model)
+        return;
+    const qsizetype at = firstDifference(program, model);
+    out << QStringLiteral("%1: program \"%2\" (%3 chars), model \"%4\" (%5 chars), first "
+                          "difference at %6")
+               .arg(QLatin1String(name), printable(program, at))
+               .arg(program.size())
+               .arg(printable(model, at))
+               .arg(model.size())
+               .arg(at);
+}
+
+template <typename T>
+void compareValue(QStringList& out, const char* name, const T& program, const T& model) {
+    if (program != model)
+        out << QStringLiteral("%1: program %2, model %3")
+                   .arg(QLatin1String(name))
+                   .arg(program)
+                   .arg(model);
+}
+
+} // namespace
+
+QString printable(const QString& text, qsizetype around) {
+    if (text.size() <= shown)
+        return escaped(text);
+    const qsizetype from = std::clamp<qsizetype>(around - shown / 2, 0, text.size() - shown);
+    return (from > 0 ? QStringLiteral("...") : QString()) +
+           escaped(QStringView(text).mid(from, shown)) +
+           (from + shown < text.size() ? QStringLiteral("...") : QString());
+}
+
+QStringList ObservedState::differences(const ObservedState& program, const ObservedState& model) {
+    QStringList out;
+    for (size_t i = 0; i < program.colours.size(); ++i) {
+        if (program.colours[i] != model.colours[i])
+            out << QStringLiteral("BorderColor of segment %1: program 0x%2, model 0x%3")
+                       .arg(i)
+                       .arg(program.colours[i], 8, 16, QLatin1Char('0'))
+                       .arg(model.colours[i], 8, 16, QLatin1Char('0'));
+        if (program.drawModes[i] != model.drawModes[i])
+            out << QStringLiteral("DrawMode of segment %1: program %2, model %3")
+                       .arg(i)
+                       .arg(program.drawModes[i])
+                       .arg(model.drawModes[i]);
+    }
+    compareValue(out, "Segment_aktiv", program.segmentAktiv, model.segmentAktiv);
+    compareText(out, "Zeichen", program.zeichen, model.zeichen);
+    compareText(out, "Code", program.code, model.code);
+    compareText(out, "checked option", program.option, model.option);
+    compareValue(out, "Form1 open", program.editorOpen, model.editorOpen);
+    compareValue(out, "open collection windows", program.collectionWindows,
+                 model.collectionWindows);
+    compareText(out, "collection text", program.collectionText, model.collectionText);
+    compareValue(out, "open info windows", program.infoWindows, model.infoWindows);
+    compareText(out, "clipboard", program.clipboard, model.clipboard);
+    compareValue(out, "program ends", program.programEnds, model.programEnds);
+    return out;
+}
+
+} // namespace reliability

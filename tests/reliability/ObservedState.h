@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+
+namespace reliability {
+
+// Everything the random sequences compare between the program and the reference model after
+// each action. Counts of windows rather than flags, so that a second copy of a window shows.
+struct ObservedState {
+    std::array<std::uint32_t, 16> colours{};
+    std::array<int, 16> drawModes{};
+    int segmentAktiv = 0;
+    QString zeichen;
+    QString code;
+    QString option; // object names of the checked options, joined by "+"; empty when none
+    bool editorOpen = false;
+    int collectionWindows = 0;
+    QString collectionText;
+    int infoWindows = 0;
+    QString clipboard;
+    int programEnds = 0;
+
+    // One line for each property that differs, naming the program's and the model's value.
+    static QStringList differences(const ObservedState& program, const ObservedState& model);
+};
+
+// A readable, bounded rendering of any text: control characters, surrogates and everything
+// outside printable ASCII as \uXXXX escapes; long texts shortened around the given position.
+QString printable(const QString& text, qsizetype around = 0);
+
+} // namespace reliability

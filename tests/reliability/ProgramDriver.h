@@ -1,0 +1,82 @@
+#pragma once
+
+#include "Action.h"
+#include "ObservedState.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace glyphor {
+class Form1;
+}
+
+namespace reliability {
+
+// Drives the real windows of one program run the way a user's input reaches them, and reads
+// back what the comparison needs.
+//
+// While the modal info window is open, input meant for the editor is sent the way the window
+// system sends it (to the editor's top-level window), where Qt's modality has its say; sent
+// straight to a widget it would bypass modality, which no user can do. Without a modal window,
+// presses and keys go straight to the widget under the point or to the text box, which spares
+// the event loop and lets a press land where the pointer did not move first.
+class ProgramDriver {
+public:
+    ProgramDriver();
+    ~ProgramDriver(); // destroys every window without running close handlers
+    ProgramDriver(const ProgramDriver&) = delete;
+    ProgramDriver& operator=(const ProgramDriver&) = delete;
+
+    void apply(const Action& action);
+
+    // A fresh editor window after the program ended, as the next start of the program.
+    void startAgain();
+
+    ObservedState observed(int programEnds) const;
+
+    // Problems of the test harness itself (a window that would not become active), to show
+    // next to a difference.
+    const QStringList& notes() const { return notes_; }
+
+    // Puts the pointer where no window is.
+    static void parkPointer();
+
+private:
+    void start();
+    void destroyWindows();
+
+    QWidget& surface() const;
+    QLineEdit& lineEdit(TextBox box) const;
+    QPlainTextEdit* collectionBox() const;
+    QWidget* collectionWindow() const;
+    QWidget* infoWindow() const;
+    bool editorOpen() const;
+    bool blocked() const;
+
+    void movePointer(QPoint surfacePixel);
+    void moveExact(QPointF twips);
+    void press(const Action& action);
+    void doubleClick(QPoint surfacePixel);
+    void editEditorBox(const Action& action);
+    void editCollection(const Action& action);
+    void typeInto(QWidget& widget, const QString& text);
+    void menu(MenuEntry entry);
+    void shortcut(const Action& action);
+    void keyToBlockedEditor(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text = {});
+    void clickBlockedEditor(QPoint windowPoint, Qt::MouseButton button,
+                            Qt::KeyboardModifiers modifiers);
+    void activate(QWidget& window);
+    void placeNewCollectionWindow();
+
+    std::unique_ptr<glyphor::Form1> form1_;
+    QPointer<QWidget> placedCollection_;
+    QStringList notes_;
+};
+
+} // namespace reliability

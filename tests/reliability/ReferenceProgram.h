@@ -1,0 +1,86 @@
+#pragma once
+
+#include "Action.h"
+#include "ObservedState.h"
+#include "ReferenceEditor.h"
+#include "ReferenceLayout.h"
+
+#include <QPoint>
+#include <QString>
+
+#include <optional>
+
+namespace reliability {
+
+// The reference model of the whole program: the editor, the collection window and its text,
+// the info window, the clipboard, and how often the program has ended (its last window closed).
+//
+// While the modal info window is open the editor takes no input: pointer, keys and menu clicks
+// meant for it change nothing. The collection window is then left alone by the sequences (it
+// is no owner of the info window, and whether it takes input then is not designed).
+class ReferenceProgram {
+public:
+    ReferenceProgram(const ReferenceLayout& layout, const QString& clipboard);
+
+    // Whether the action is possible now and its outcome defined: it targets a window that is
+    // open, points at no pixel where the toolkit's rounding decides, and an edit of the
+    // character box really changes its text.
+    bool accepts(const Action& action) const;
+
+    // Applies an accepted action.
+    void apply(const Action& action);
+
+    // The program has ended; the next run starts with a fresh editor.
+    bool ended() const { return ended_; }
+    void startAgain();
+
+    ObservedState observed() const;
+
+    bool editorOpen() const { return editorOpen_; }
+    bool collectionOpen() const { return collectionOpen_; }
+    bool infoOpen() const { return infoOpen_; }
+    const ReferenceEditor& editor() const { return editor_; }
+    const QString& collectionText() const { return collectionText_; }
+    const ReferenceLayout& layout() const { return layout_; }
+
+private:
+    bool acceptsPlace(const Action& action) const;
+    bool acceptsEdit(const Action& action) const;
+    QString boxText(TextBox box) const;
+    QString editedText(const Action& action) const;
+
+    void movePointer(QPoint pixel);
+    void press(const Action& action);
+    void edit(const Action& action);
+    void menu(MenuEntry entry);
+    void copy();
+    void collect();
+    void ende();
+    void closeEditor();
+    void closeCollection();
+    void checkLastWindow();
+
+    const ReferenceLayout& layout_;
+    ReferenceEditor editor_;
+    // Where the pointer is, in surface pixels; nothing while it rests outside every window at
+    // a start or on the menu bar. Moving it to where it already is makes no movement at all.
+    // A press made while the info window is open is made as a user makes it, after moving the
+    // pointer there; other presses land where they are sent, leaving the pointer alone.
+    std::optional<QPoint> pointer_;
+    bool editorOpen_ = true;
+    bool collectionOpen_ = false;
+    QString collectionText_;
+    bool infoOpen_ = false;
+    QString clipboard_;
+    int programEnds_ = 0;
+    bool ended_ = false;
+};
+
+// Pointer positions arrive in pixels; the window reports them in twips, 15 to the pixel.
+double twipsFromPixels(double pixels);
+double pixelsFromTwips(double twips);
+
+// The whole pixel that holds a fractional position given in twips.
+QPoint pixelHolding(QPointF twips);
+
+} // namespace reliability

@@ -1,0 +1,268 @@
+// Hostile and large text in the editor's two single-line boxes and in the collection window:
+// a million characters, NUL, lone surrogates, right-to-left scripts, line breaks. Whatever a
+// box is given by pasting arrives whole and unchanged, goes unchanged into the code line, and
+// the clipboard gets exactly the text of Code when it is copied; the collection window gathers
+// a line of a million characters exactly.
+//
+// Line breaks in a single-line box: Qt's line edit takes CR and LF like any other character,
+// by paste (clipboard and Ctrl+V) and by insert() alike, and keeps them in its text; only its
+// drawing shows them as blanks. So the box holds exactly what was pasted, line breaks
+// included, and so do the code line and the copy.
+
+#include "Form1.h"
+#include "Form2.h"
+#include "ObservedState.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+enum class Route { ClipboardAndCtrlV, Insert };
+
+// Texts of about a million characters, built from a repeated piece.
+QString repeated(const QString& piece, qsizetype length) {
+    QString text;
+    text.reserve(length + piece.size());
+    while (text.size() < length)
+        text += piece;
+    text.truncate(length);
+    return text;
+}
+
+QString withUnits(std::initializer_list<char16_t> units) {
+    QString text;
+    for (const char16_t u : units)
+        text += QChar(u);
+    return text;
+}
+
+// Empty when equal; otherwise lengths and where the texts first differ, never the whole text.
+QString difference(const QString& actual, const QString& expected) {
+    if (actual == expected)
+        return {};
+    qsizetype at = 0;
+    while (at < actual.size() && at < expected.size() && actual[at] == expected[at])
+        ++at;
+    return QStringLiteral("actual \"%1\" (%2 chars), expected \"%3\" (%4 chars), first "
+                          "difference at %5")
+        .arg(reliability::printable(actual, at))
+        .arg(actual.size())
+        .arg(reliability::printable(expected, at))
+        .arg(expected.size())
+        .arg(at);
+}
+
+#define COMPARE_TEXT(actual, expected)                                                             \
+    do {                                                                                           \
+        const QString why = difference((actual), (expected));                                      \
+        QVERIFY2(why.isEmpty(), qPrintable(why));                                                  \
+    } while (false)
+
+const QString emptyFigureSuffix = QStringLiteral("\": i2cOut 0 : i2cOut 0");
+
+} // namespace
+
+Q_DECLARE_METATYPE(Route)
+
+class TestHostileInput : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void nameArrivesWhole_data();
+    void nameArrivesWhole();
+    void codeBoxKeepsPastedText_data();
+    void codeBoxKeepsPastedText();
+    void collectionGathersLongLine_data();
+    void collectionGathersLongLine();
+    void collectionKeepsLineBreakCharacters_data();
+    void collectionKeepsLineBreakCharacters();
+
+private:
+    static void addTextRows();
+    void paste(QLineEdit& box, const QString& text, Route route) const;
+    QLineEdit& box(const char* name) const;
+    glyphor::Form2* collectionWindow() const;
+
+    std::unique_ptr<glyphor::Form1> form1_;
+};
+
+void TestHostileInput::init() {
+    form1_ = std::make_unique<glyphor::Form1>();
+    form1_->show();
+    // The window shortcuts (Ctrl+C) fire only in the active window.
+    QVERIFY(QTest::qWaitForWindowActive(form1_.get()));
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+}
+
+void TestHostileInput::cleanup() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String("Form2"))
+            delete window; // without its close handling
+    }
+    form1_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QLineEdit& TestHostileInput::box(const char* name) const {
+    auto* found = form1_->findChild<QLineEdit*>(QLatin1String(name));
+    if (!found)
+        qFatal("Form1 has no text box %s", name);
+    return *found;
+}
+
+glyphor::Form2* TestHostileInput::collectionWindow() const {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String("Form2") && window->isVisible())
+            return dynamic_cast<glyphor::Form2*>(window);
+    }
+    return nullptr;
+}
+
+// Replaces the whole text of the box, as a user selecting all and pasting.
+void TestHostileInput::paste(QLineEdit& target, const QString& text, Route route) const {
+    target.setFocus();
+    target.selectAll();
+    if (route == Route::ClipboardAndCtrlV) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(&target, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        target.insert(text);
+    }
+}
+
+void TestHostileInput::addTextRows() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Route>("route");
+
+    // Laying out a million characters of several scripts takes seconds each time; that text
+    // arrives by one route only.
+    QTest::addRow("a million characters of several scripts and emoji, clipboard and Ctrl+V")
+        << repeated(QString::fromUtf8("A\xe5\xad\x97\xf0\x9f\x98\x80\xd8\xb9\xd7\x90 "), 1'000'000)
+        << Route::ClipboardAndCtrlV;
+    const QList<std::pair<const char*, QString>> texts{
+        {"a million ASCII characters", repeated(QStringLiteral("0123456789\" x"), 1'000'000)},
+        {"embedded NUL", withUnits({u'a', 0, u'b', 0})},
+        {"lone high surrogate", withUnits({u'x', 0xD800, u'y'})},
+        {"lone low surrogate at the end", withUnits({u'x', 0xDC00})},
+        {"surrogates in the wrong order", withUnits({0xDC00, 0xD800})},
+        {"Arabic", QString::fromUtf8("\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7")},
+        {"Hebrew with a right-to-left mark and digits",
+         QString::fromUtf8("\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d 42\xe2\x80\x8f!")},
+        {"right-to-left override", QString::fromUtf8("\xe2\x80\xae"
+                                                     "abc\xe2\x80\xac")},
+        {"CR LF", QStringLiteral("A\r\nB")},
+        {"lone CR", QStringLiteral("A\rB")},
+        {"lone LF", QStringLiteral("A\nB")},
+        {"line breaks at both ends", QStringLiteral("\r\n\nA\r")},
+        {"quotes and blanks", QStringLiteral("\" \"  ")},
+        {"control characters", withUnits({u'\t', 0x1B, 0x7F, 0x85})},
+    };
+    for (const auto& [name, text] : texts) {
+        QTest::addRow("%s, clipboard and Ctrl+V", name) << text << Route::ClipboardAndCtrlV;
+        QTest::addRow("%s, insert", name) << text << Route::Insert;
+    }
+}
+
+void TestHostileInput::nameArrivesWhole_data() {
+    addTextRows();
+}
+
+void TestHostileInput::nameArrivesWhole() {
+    QFETCH(QString, text);
+    QFETCH(Route, route);
+
+    paste(box("Zeichen"), text, route);
+    COMPARE_TEXT(box("Zeichen").text(), text);
+    COMPARE_TEXT(box("Code").text(), QStringLiteral("Case \"") + text + emptyFigureSuffix);
+
+    // The other formats put the name in front unchanged as well.
+    QTest::mouseClick(form1_->findChild<QRadioButton*>(QStringLiteral("Option_hex")),
+                      Qt::LeftButton, {}, QPoint(7, 8));
+    COMPARE_TEXT(box("Code").text(), text + QStringLiteral(": 0,0"));
+
+    QTest::mouseClick(form1_->findChild<QToolButton*>(QStringLiteral("Command_copy")),
+                      Qt::LeftButton);
+    COMPARE_TEXT(QGuiApplication::clipboard()->text(), text + QStringLiteral(": 0,0"));
+}
+
+void TestHostileInput::codeBoxKeepsPastedText_data() {
+    addTextRows();
+}
+
+void TestHostileInput::codeBoxKeepsPastedText() {
+    QFETCH(QString, text);
+    QFETCH(Route, route);
+
+    paste(box("Code"), text, route);
+    COMPARE_TEXT(box("Code").text(), text);
+    COMPARE_TEXT(box("Zeichen").text(), QString());
+
+    // Ctrl+C while the code box has the focus: the window's copy, not the box's own.
+    box("Code").deselect();
+    QTest::keyClick(&box("Code"), Qt::Key_C, Qt::ControlModifier);
+    COMPARE_TEXT(QGuiApplication::clipboard()->text(), text);
+    COMPARE_TEXT(box("Code").text(), text);
+}
+
+void TestHostileInput::collectionGathersLongLine_data() {
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("a million ASCII characters")
+        << repeated(QStringLiteral("Case \"x\" "), 1'000'000);
+    QTest::newRow("a million characters with NUL, surrogates and CR LF")
+        << repeated(withUnits({u'a', 0, 0xD800, u'\r', u'\n', 0xDC00, 0x05D0, u' '}), 1'000'000);
+}
+
+void TestHostileInput::collectionGathersLongLine() {
+    QFETCH(QString, line);
+
+    paste(box("Code"), line, Route::ClipboardAndCtrlV);
+    QTest::mouseClick(form1_->findChild<QToolButton*>(QStringLiteral("Command_Zwischenablage")),
+                      Qt::LeftButton);
+    glyphor::Form2* collection = collectionWindow();
+    QVERIFY(collection);
+    const QString gathered = QStringLiteral("\r\n") + line;
+    COMPARE_TEXT(collection->text(), gathered);
+
+    collection->close();
+    COMPARE_TEXT(QGuiApplication::clipboard()->text(), gathered);
+}
+
+void TestHostileInput::collectionKeepsLineBreakCharacters_data() {
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("lone LF") << QStringLiteral("Case \"A\nB\": i2cOut 0 : i2cOut 0");
+    QTest::newRow("lone CR") << QStringLiteral("Case \"A\rB\": i2cOut 0 : i2cOut 0");
+    QTest::newRow("line separator") << withUnits({u'A', 0x2028, u'B'});
+    QTest::newRow("paragraph separator") << withUnits({u'A', 0x2029, u'B'});
+}
+
+// A gathered line is the code line as it is, whatever characters it holds.
+void TestHostileInput::collectionKeepsLineBreakCharacters() {
+    QFETCH(QString, line);
+
+    paste(box("Code"), line, Route::ClipboardAndCtrlV);
+    COMPARE_TEXT(box("Code").text(), line);
+    QTest::mouseClick(form1_->findChild<QToolButton*>(QStringLiteral("Command_Zwischenablage")),
+                      Qt::LeftButton);
+    glyphor::Form2* collection = collectionWindow();
+    QVERIFY(collection);
+    QEXPECT_FAIL("",
+                 "the collection window keeps its lines as paragraphs of a text document, "
+                 "which turns these characters into line breaks (CR LF)",
+                 Continue);
+    QCOMPARE(collection->text(), QStringLiteral("\r\n") + line);
+}
+
+QTEST_MAIN(TestHostileInput)
+#include "tst_hostile_input.moc"

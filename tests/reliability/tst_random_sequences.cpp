@@ -1,0 +1,240 @@
+// Seeded random sequences of user actions, driven through the real windows on the offscreen
+// platform and checked after every action against an independent reference model of the
+// program (ReferenceProgram): segment colours and draw modes, Segment_aktiv, the two text
+// boxes, the checked option, the collection window and its text, the info window, the
+// clipboard, and how often the program has ended (its last window closed). After the end of
+// the program a new one is started and the sequence goes on.
+//
+// Environment:
+//   GLYPHOR_RANDOM_SEQUENCES  number of sequences (default 300)
+//   GLYPHOR_RANDOM_SEED       seed of the first sequence; sequence i uses seed + i (default 1)
+//   GLYPHOR_RANDOM_ACTIONS    actions per sequence (default 50)
+//   GLYPHOR_RANDOM_VERBOSE=1  print every action as it is applied
+//
+// A failure prints the seed, the number of actions up to the first difference (re-run from a
+// fresh start to confirm it), and a shortened sequence that still fails, with every action.
+// Replay one seed:
+//   GLYPHOR_RANDOM_SEED=123 GLYPHOR_RANDOM_SEQUENCES=1 GLYPHOR_RANDOM_VERBOSE=1 \
+//       QT_QPA_PLATFORM=offscreen ./tst_random_sequences randomSequences
+// Run many (QtTest stops a test function after five minutes unless told otherwise):
+//   GLYPHOR_RANDOM_SEQUENCES=10000 GLYPHOR_RANDOM_SEED=5000 QTEST_FUNCTION_TIMEOUT=3600000 \
+//       QT_QPA_PLATFORM=offscreen ./tst_random_sequences randomSequences -maxwarnings 0
+
+#include "ActionGenerator.h"
+#include "PlatformMetrics.h"
+#include "ReferenceCodeLine.h"
+#include "ReferenceLayout.h"
+#include "ReferenceZones.h"
+#include "SequenceRunner.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <map>
+#include <memory>
+
+using namespace reliability;
+
+namespace {
+
+int environmentNumber(const char* name, int fallback) {
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? value : fallback;
+}
+
+std::array<bool, 16> litSegments(std::initializer_list<int> indices) {
+    std::array<bool, 16> lit{};
+    for (const int i : indices)
+        lit[static_cast<size_t>(i)] = true;
+    return lit;
+}
+
+// The offscreen platform says it cannot pass size hints on, and font shaping says it lacks
+// OpenType support for some scripts, every time; neither says anything about the program, and
+// thousands of them would make the test runner drop every later message.
+QtMessageHandler forwardedMessages = nullptr;
+
+void dropPlatformNotices(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text.contains(QLatin1String("does not support propagateSizeHints")) ||
+        text.contains(QLatin1String("OpenType support missing")))
+        return;
+    forwardedMessages(type, context, text);
+}
+
+QString describeAll(const std::vector<Action>& actions) {
+    QString text;
+    for (size_t i = 0; i < actions.size(); ++i)
+        text += QStringLiteral("  %1. %2\n").arg(i + 1).arg(actions[i].describe());
+    return text;
+}
+
+QString describeOutcome(const RunOutcome& outcome) {
+    QString text = QStringLiteral("after %1:\n    %2\n")
+                       .arg(outcome.lastAction, outcome.differences.join(QStringLiteral("\n    ")));
+    if (!outcome.notes.isEmpty())
+        text +=
+            QStringLiteral("  harness notes: %1\n").arg(outcome.notes.join(QStringLiteral("; ")));
+    return text;
+}
+
+} // namespace
+
+using Segments = std::array<bool, 16>;
+Q_DECLARE_METATYPE(Format)
+
+class TestRandomSequences : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void referenceZones_data();
+    void referenceZones();
+    void referenceCodeLine_data();
+    void referenceCodeLine();
+
+    void randomSequences();
+
+private:
+    QString failureReport(std::uint32_t seed, const std::vector<Action>& actions,
+                          const RunOutcome& outcome);
+
+    std::unique_ptr<ReferenceLayout> layout_;
+    std::unique_ptr<SequenceRunner> runner_;
+};
+
+void TestRandomSequences::initTestCase() {
+    // The test watches for the last closed window instead of letting it end the test.
+    QApplication::setQuitOnLastWindowClosed(false);
+    forwardedMessages = qInstallMessageHandler(dropPlatformNotices);
+    layout_ = std::make_unique<ReferenceLayout>(measureOptionMetrics());
+    runner_ = std::make_unique<SequenceRunner>(*layout_);
+}
+
+// The model is only as good as its tables: the worked examples of the hit zones.
+void TestRandomSequences::referenceZones_data() {
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<int>("segment");
+
+    QTest::newRow("middle bar, left half") << 900.0 << 1400.0 << 5;
+    QTest::newRow("upper right side") << 1920.0 << 900.0 << 11;
+    QTest::newRow("top bar, right half") << 1500.0 << 360.0 << 15;
+    QTest::newRow("centre of the figure") << 1200.0 << 1440.0 << 100;
+    QTest::newRow("between the left sides") << 480.0 << 1440.0 << 100;
+    QTest::newRow("x 570 still in the left sides") << 570.0 << 900.0 << 7;
+    QTest::newRow("x 575 between bands") << 575.0 << 900.0 << 100;
+    QTest::newRow("x 580 in the left half") << 580.0 << 900.0 << 1;
+    QTest::newRow("x 1800 belongs to the right half") << 1800.0 << 360.0 << 15;
+    QTest::newRow("x 2000 in the right sides") << 2000.0 << 1900.0 << 8;
+    QTest::newRow("x above 2000") << 2000.5 << 1900.0 << 100;
+    QTest::newRow("y 1300, lower end of segment 7") << 480.0 << 1300.0 << 100;
+    QTest::newRow("bottom bar, right half") << 1500.0 << 2650.0 << 12;
+}
+
+void TestRandomSequences::referenceZones() {
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(int, segment);
+    QCOMPARE(ReferenceZones::segmentAt(x, y), segment);
+}
+
+void TestRandomSequences::referenceCodeLine_data() {
+    QTest::addColumn<Segments>("lit");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Format>("format");
+    QTest::addColumn<QString>("line");
+
+    const auto letterA = litSegments({0, 1, 2, 4, 5, 6, 9, 13});
+    QTest::newRow("A mit Code") << letterA << "A" << Format::MitCode
+                                << "Case \"A\": i2cOut 119 : i2cOut 34";
+    QTest::newRow("A dezimal") << letterA << "A" << Format::Dezimal << "A: 119,34";
+    QTest::newRow("A hex") << letterA << "A" << Format::Hex << "A: 77,22";
+    QTest::newRow("no name, mit Code")
+        << letterA << "" << Format::MitCode << "Case \"\": i2cOut 119 : i2cOut 34";
+    QTest::newRow("no name, hex") << letterA << "" << Format::Hex << "77,22";
+    QTest::newRow("only segment 15, hex") << litSegments({15}) << "" << Format::Hex << "0,80";
+    QTest::newRow("5 and 10 in hex") << litSegments({0, 2, 9, 11}) << "" << Format::Hex << "5,A";
+    QTest::newRow("all lit") << litSegments({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15})
+                             << "" << Format::Hex << "FF,FF";
+    QTest::newRow("a blank is a name") << litSegments({}) << " " << Format::Dezimal << " : 0,0";
+}
+
+void TestRandomSequences::referenceCodeLine() {
+    QFETCH(Segments, lit);
+    QFETCH(QString, name);
+    QFETCH(Format, format);
+    QFETCH(QString, line);
+    QCOMPARE(ReferenceCodeLine::line(lit, name, format), line);
+}
+
+void TestRandomSequences::randomSequences() {
+    const int sequences = environmentNumber("GLYPHOR_RANDOM_SEQUENCES", 300);
+    const auto firstSeed = static_cast<std::uint32_t>(environmentNumber("GLYPHOR_RANDOM_SEED", 1));
+    const int length = environmentNumber("GLYPHOR_RANDOM_ACTIONS", 50);
+    runner_->setVerbose(qEnvironmentVariableIntValue("GLYPHOR_RANDOM_VERBOSE") != 0);
+
+    std::map<Action::Kind, int> applied;
+    int programEnds = 0;
+    for (int n = 0; n < sequences; ++n) {
+        const std::uint32_t seed = firstSeed + static_cast<std::uint32_t>(n);
+        const std::vector<Action> actions =
+            ActionGenerator(seed).sequence(*layout_, SequenceRunner::initialClipboard(), length);
+        const RunOutcome outcome = runner_->run(actions);
+        if (outcome.failed())
+            QFAIL(qPrintable(failureReport(seed, actions, outcome)));
+        QCOMPARE(outcome.actionsDone, int(actions.size()));
+        for (const Action& action : actions)
+            ++applied[action.kind];
+        programEnds += outcome.programEnds;
+    }
+
+    QString summary = QStringLiteral("%1 sequences of %2 actions from seed %3; %4 program ends;")
+                          .arg(sequences)
+                          .arg(length)
+                          .arg(firstSeed)
+                          .arg(programEnds);
+    for (const auto& [kind, count] : applied)
+        summary += QStringLiteral(" %1").arg(count);
+    qInfo("%s", qPrintable(summary));
+
+    // A run of this size that never closed a window or never reached some kind of action would
+    // pass without having tested what it claims to.
+    if (sequences * length >= 5000) {
+        QCOMPARE(int(applied.size()), int(Action::Kind::CloseInfo) + 1);
+        QVERIFY(programEnds > sequences / 10);
+    }
+}
+
+QString TestRandomSequences::failureReport(std::uint32_t seed, const std::vector<Action>& actions,
+                                           const RunOutcome& outcome) {
+    QString report = QStringLiteral("\nSequence with seed %1 differs from the model ").arg(seed);
+    report += describeOutcome(outcome);
+
+    const std::vector<Action> prefix(actions.begin(), actions.begin() + outcome.actionsDone);
+    const RunOutcome again = runner_->run(prefix);
+    report += QStringLiteral("Shortest failing prefix: the first %1 actions; re-run from a fresh "
+                             "start it %2.\n")
+                  .arg(prefix.size())
+                  .arg(again.failed() ? QStringLiteral("fails again")
+                                      : QStringLiteral("PASSES (not reproducible)"));
+
+    report += describeAll(prefix);
+    if (again.failed()) {
+        const auto fails = [this](const std::vector<Action>& candidate) {
+            return runner_->run(candidate, true).failed();
+        };
+        const std::vector<Action> minimal = minimalFailingSequence(prefix, fails, 400);
+        report += QStringLiteral("Shortened to %1 actions:\n").arg(minimal.size());
+        report += describeAll(minimal);
+        report += describeOutcome(runner_->run(minimal, true));
+    }
+    report += QStringLiteral("Replay: GLYPHOR_RANDOM_SEED=%1 GLYPHOR_RANDOM_SEQUENCES=1 "
+                             "GLYPHOR_RANDOM_VERBOSE=1 tst_random_sequences randomSequences\n")
+                  .arg(seed);
+    return report;
+}
+
+QTEST_MAIN(TestRandomSequences)
+#include "tst_random_sequences.moc"
