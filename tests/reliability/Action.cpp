@@ -2,6 +2,8 @@
 
 #include "ObservedState.h"
 
+#include <iterator>
+
 namespace reliability {
 
 namespace {
@@ -66,6 +68,15 @@ QString boxName(TextBox box) {
         return QStringLiteral("Zwischenablage");
     }
     return {};
+}
+
+QString kindName(Action::Kind kind) {
+    static const char* const names[] = {
+        "MovePointer", "MoveExact",   "Press",           "DoubleClick", "Type",
+        "Compose",     "Paste",       "Erase",           "SelectAll",   "Menu",
+        "Shortcut",    "CloseEditor", "CloseCollection", "ConfirmInfo", "CloseInfo"};
+    static_assert(std::size(names) == static_cast<size_t>(Action::Kind::CloseInfo) + 1);
+    return QLatin1String(names[static_cast<int>(kind)]);
 }
 
 QString Action::describe() const {

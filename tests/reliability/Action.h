@@ -53,5 +53,6 @@ struct Action {
 };
 
 QString boxName(TextBox box);
+QString kindName(Action::Kind kind);
 
 } // namespace reliability

@@ -196,7 +196,7 @@ void TestRandomSequences::randomSequences() {
                           .arg(firstSeed)
                           .arg(programEnds);
     for (const auto& [kind, count] : applied)
-        summary += QStringLiteral(" %1").arg(count);
+        summary += QStringLiteral(" %1 %2").arg(kindName(kind)).arg(count);
     qInfo("%s", qPrintable(summary));
 
     // A run of this size that never closed a window or never reached some kind of action would
