@@ -24,9 +24,7 @@ echo "ok: the collection window keeps out of the taskbar"
 
 # As a user does, the pointer leaves the button for the collection window's close box.
 xdotool mousemove --window "$C" 10 10
-/usr/bin/python3 "$(dirname "$0")/close_window.py" "$C"
-wait_until bash -c "! xdotool search --onlyvisible --name '^Zwischenablage\$' >/dev/null" ||
-    fail "the collection window did not close"
+press_close_box "$C" || fail "the collection window did not close"
 wait_until [ "$(clipboard | od -c)" == "$(printf '%s' "$expected" | od -c)" ] || true
 expect_eq "gathered lines on the clipboard" "$(printf '%s' "$expected" | od -c)" "$(clipboard | od -c)"
 kill -0 "$GLYPHOR_PID" || fail "closing the collection window ended the program"

@@ -2,6 +2,8 @@
 # torn down when the test ends. Set GLYPHOR_NO_WM=1 to run without the window manager and
 # XFT_DPI=192 to give Qt a device pixel ratio of 2.
 
+XSESSION_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
 xsession_cleanup() {
     local status=$?
     set +e
@@ -60,6 +62,21 @@ glyphor_start_editor() {
     glyphor_start "$@"
     W=$(window_id "  Glyphor")
     [ -n "$W" ] || fail "the editor window did not appear"
+}
+
+# Presses a window's close box (a WM_DELETE_WINDOW message, as the window manager sends it) and
+# waits until the window is gone. A message sent in the first moments after the window maps is
+# now and then never delivered to the program, so it is sent again, as a user would click again.
+press_close_box() { # window
+    local try
+    for try in 1 2 3; do
+        /usr/bin/python3 "$XSESSION_DIR/close_window.py" "$1"
+        for i in $(seq 1 40); do
+            xwininfo -id "$1" 2>/dev/null | grep -q IsViewable || return 0
+            sleep 0.05
+        done
+    done
+    return 1
 }
 
 # The id of the visible window with exactly this title (Qt also makes a hidden one).

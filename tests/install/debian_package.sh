@@ -54,7 +54,7 @@ glyphor_start
 W=$(window_id "  Glyphor")
 [ -n "$W" ] || fail "the unpacked program showed no window \"  Glyphor\""
 ok "the unpacked program shows its window"
-/usr/bin/python3 "$(dirname "$0")/../e2e/close_window.py" "$W"
+press_close_box "$W" || fail "the window did not close"
 wait_until bash -c "! kill -0 $GLYPHOR_PID 2>/dev/null" ||
     fail "the unpacked program did not end when its window was closed"
 status=0
