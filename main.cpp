@@ -1,5 +1,5 @@
 #include "ClipboardKeeper.h"
-#include "Form1.h"
+#include "EditorWindow.h"
 
 #include <QApplication>
 
@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
     // Creating and showing the editor window is the whole start of the program. It ends when
     // its last window has closed, or, if that left its text on the clipboard, when another
     // program takes the clipboard over.
-    glyphor::Form1 form1;
-    form1.show();
+    glyphor::EditorWindow editor;
+    editor.show();
     return QApplication::exec();
 }

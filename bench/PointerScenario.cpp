@@ -31,11 +31,11 @@ std::vector<PointerScenario> pointerScenarios() {
         {QStringLiteral("move-gap"),
          Kind::Move,
          {
-             {{75, 60}, KeinSegment}, // between the left half and the centre strokes
-             {{50, 33}, KeinSegment}, // between the top bar and the upper half
-             {{100, 33}, KeinSegment},
-             {{75, 120}, KeinSegment},
-             {{140, 96}, KeinSegment}, // right of every column
+             {{75, 60}, NoSegment}, // between the left half and the centre strokes
+             {{50, 33}, NoSegment}, // between the top bar and the upper half
+             {{100, 33}, NoSegment},
+             {{75, 120}, NoSegment},
+             {{140, 96}, NoSegment}, // right of every column
          }},
         {QStringLiteral("press"),
          Kind::Press,

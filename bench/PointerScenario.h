@@ -8,7 +8,7 @@
 namespace glyphor::bench {
 
 // One step of a scenario: where the pointer is on the figure's surface, in pixels, and the
-// segment the editor must find there (KeinSegment for none).
+// segment the editor must find there (NoSegment for none).
 struct PointerStep {
     QPoint position;
     int segment;

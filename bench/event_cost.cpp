@@ -12,7 +12,7 @@
 //       Records the region of every paint event of the surface and prints, for each scenario,
 //       one line of key=value figures: how much was repainted per event, against the bounds of
 //       the segments that changed and against the whole surface.
-#include "Form1.h"
+#include "EditorWindow.h"
 #include "PointerScenario.h"
 #include "RepaintRecorder.h"
 #include "SegmentIndex.h"
@@ -82,28 +82,28 @@ void measureInstructions(QWidget& surface, const PointerScenario& scenario, int 
 
 // The pixels a segment's line can cover: its end points grown by half the pen on every side
 // (the round caps reach that far beyond the ends as well).
-QRect segmentBounds(const Form1& form, int segment) {
+QRect segmentBounds(const EditorWindow& form, int segment) {
     const LineRecord& line = form.segments()[segment];
-    const double half = line.BorderWidth / 2.0;
-    return QRectF(QPointF(line.X1 / 15.0, line.Y1 / 15.0), QPointF(line.X2 / 15.0, line.Y2 / 15.0))
+    const double half = line.borderWidth / 2.0;
+    return QRectF(QPointF(line.x1 / 15.0, line.y1 / 15.0), QPointF(line.x2 / 15.0, line.y2 / 15.0))
         .normalized()
         .adjusted(-half, -half, half, half)
         .toAlignedRect();
 }
 
-QRegion boundsOf(const Form1& form, int segment) {
-    return isSegmentIndex(segment) ? QRegion(segmentBounds(form, segment)) : QRegion();
+QRegion boundsOf(const EditorWindow& form, int segment) {
+    return segment >= 0 && segment < SegmentCount ? QRegion(segmentBounds(form, segment)) : QRegion();
 }
 
-void measureAreas(Form1& form, QWidget& surface, const PointerScenario& scenario, int count) {
+void measureAreas(EditorWindow& form, QWidget& surface, const PointerScenario& scenario, int count) {
     const int first = warmUp(surface, scenario);
     RepaintRecorder recorder(surface);
     long long painted = 0, maxPainted = 0, expected = 0, outside = 0, otherArea = 0;
     int paintedEvents = 0, otherEvents = 0, mismatches = 0;
-    int before = form.segmentAktiv();
+    int before = form.activeSegment();
     for (int i = first; i < first + count; ++i) {
         perform(surface, scenario, i);
-        const int after = form.segmentAktiv();
+        const int after = form.activeSegment();
         const int wanted = scenario.kind == PointerScenario::Kind::Move ? scenario.step(i).segment
                                                                         : scenario.step(0).segment;
         if (after != wanted)
@@ -154,7 +154,7 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication app(argc, argv);
-    glyphor::Form1 form;
+    glyphor::EditorWindow form;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         std::fprintf(stderr, "the editor window was not exposed\n");

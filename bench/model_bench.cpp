@@ -15,7 +15,7 @@
 
 namespace {
 
-using glyphor::Ausgabeformat;
+using glyphor::OutputFormat;
 
 void nameLengths(benchmark::internal::Benchmark* b) {
     for (const int length : {1, 10, 100, 1000, 10000, 100000, 1000000})
@@ -27,16 +27,16 @@ std::u16string nameOf(benchmark::State& state) {
     return std::u16string(static_cast<size_t>(state.range(0)), u'A');
 }
 
-void BM_codeLine(benchmark::State& state, Ausgabeformat format) {
+void BM_codeLine(benchmark::State& state, OutputFormat format) {
     const std::u16string name = nameOf(state);
     const glyphor::CodeBytes bytes{119, 34};
     for (auto _ : state)
         benchmark::DoNotOptimize(glyphor::codeLine(name, bytes, format));
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK_CAPTURE(BM_codeLine, mitCode, Ausgabeformat::MitCode)->Apply(nameLengths);
-BENCHMARK_CAPTURE(BM_codeLine, dezimal, Ausgabeformat::Dezimal)->Apply(nameLengths);
-BENCHMARK_CAPTURE(BM_codeLine, hex, Ausgabeformat::Hex)->Apply(nameLengths);
+BENCHMARK_CAPTURE(BM_codeLine, mitCode, OutputFormat::WithCode)->Apply(nameLengths);
+BENCHMARK_CAPTURE(BM_codeLine, dezimal, OutputFormat::Decimal)->Apply(nameLengths);
+BENCHMARK_CAPTURE(BM_codeLine, hex, OutputFormat::Hex)->Apply(nameLengths);
 
 void BM_copyName(benchmark::State& state) {
     const std::u16string name = nameOf(state);
@@ -50,7 +50,7 @@ BENCHMARK(BM_copyName)->Apply(nameLengths);
 glyphor::SegmentArray letterA() {
     glyphor::SegmentArray segments;
     for (const int i : {0, 1, 2, 4, 5, 6, 9, 13})
-        segments.toggle(i, glyphor::Blau);
+        segments.toggle(i, glyphor::Blue);
     return segments;
 }
 
@@ -58,7 +58,7 @@ void BM_codeBytes(benchmark::State& state) {
     const glyphor::SegmentArray segments = letterA();
     for (auto _ : state) {
         benchmark::DoNotOptimize(&segments);
-        benchmark::DoNotOptimize(glyphor::codeBytes(segments, glyphor::Blau));
+        benchmark::DoNotOptimize(glyphor::codeBytes(segments, glyphor::Blue));
     }
 }
 BENCHMARK(BM_codeBytes);
@@ -69,7 +69,7 @@ void BM_readColours(benchmark::State& state) {
         benchmark::DoNotOptimize(&segments);
         glyphor::Colour sum = 0;
         for (const glyphor::LineRecord& line : segments.lines())
-            sum += line.BorderColor;
+            sum += line.borderColor;
         benchmark::DoNotOptimize(sum);
     }
 }

@@ -15,8 +15,6 @@ include(GNUInstallDirs)
 
 set(GLYPHOR_APP_ID "io.github.glyphor.glyphor" CACHE INTERNAL
     "Reverse-DNS application id of the desktop entry, the metainfo and the icon")
-set(GLYPHOR_ICON_SIZES 16 32 48 64 128 256 CACHE INTERNAL
-    "Sizes in pixels of the installed application icons")
 set(desktop_dir "${CMAKE_CURRENT_LIST_DIR}/../resources/desktop")
 
 # Qt and every other library come from the system's library folders; the run path that

@@ -4,15 +4,15 @@
 
 namespace glyphor {
 
-CodeBytes codeBytes(const SegmentArray& segments, Colour farbeAn) {
+CodeBytes codeBytes(const SegmentArray& segments, Colour litColour) {
     CodeBytes bytes;
     for (int i = 0; i < 8; ++i) {
-        if (segments.isLit(i, farbeAn))
-            bytes.Byte_1 += 1 << i;
+        if (segments.isLit(i, litColour))
+            bytes.first += 1 << i;
     }
     for (int i = 8; i < SegmentCount; ++i) {
-        if (segments.isLit(i, farbeAn))
-            bytes.Byte_2 += 1 << (i - 8);
+        if (segments.isLit(i, litColour))
+            bytes.second += 1 << (i - 8);
     }
     return bytes;
 }
@@ -30,12 +30,12 @@ std::u16string digits(int value, int base) {
 }
 
 // "name: a,b", or just "a,b" for an empty name.
-std::u16string pairLine(std::u16string_view zeichen, const std::u16string& first,
+std::u16string pairLine(std::u16string_view name, const std::u16string& first,
                         const std::u16string& second) {
     std::u16string line;
-    line.reserve(zeichen.size() + first.size() + second.size() + 3);
-    if (!zeichen.empty()) {
-        line.append(zeichen);
+    line.reserve(name.size() + first.size() + second.size() + 3);
+    if (!name.empty()) {
+        line.append(name);
         line.append(u": ");
     }
     line.append(first);
@@ -54,25 +54,25 @@ std::u16string hexText(int value) {
     return digits(value, 16);
 }
 
-std::u16string codeLine(std::u16string_view zeichen, CodeBytes bytes, Ausgabeformat format) {
+std::u16string codeLine(std::u16string_view name, CodeBytes bytes, OutputFormat format) {
     switch (format) {
-    case Ausgabeformat::MitCode: {
-        const std::u16string first = decimalText(bytes.Byte_1);
-        const std::u16string second = decimalText(bytes.Byte_2);
+    case OutputFormat::WithCode: {
+        const std::u16string first = decimalText(bytes.first);
+        const std::u16string second = decimalText(bytes.second);
         std::u16string line;
-        line.reserve(zeichen.size() + first.size() + second.size() + 30);
+        line.reserve(name.size() + first.size() + second.size() + 30);
         line.append(u"Case \"");
-        line.append(zeichen);
+        line.append(name);
         line.append(u"\": i2cOut ");
         line.append(first);
         line.append(u" : i2cOut ");
         line.append(second);
         return line;
     }
-    case Ausgabeformat::Dezimal:
-        return pairLine(zeichen, decimalText(bytes.Byte_1), decimalText(bytes.Byte_2));
-    case Ausgabeformat::Hex:
-        return pairLine(zeichen, hexText(bytes.Byte_1), hexText(bytes.Byte_2));
+    case OutputFormat::Decimal:
+        return pairLine(name, decimalText(bytes.first), decimalText(bytes.second));
+    case OutputFormat::Hex:
+        return pairLine(name, hexText(bytes.first), hexText(bytes.second));
     }
     return {};
 }

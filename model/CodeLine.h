@@ -10,18 +10,18 @@ namespace glyphor {
 class SegmentArray;
 
 // The three output formats the user chooses between.
-enum class Ausgabeformat { MitCode, Dezimal, Hex };
+enum class OutputFormat { WithCode, Decimal, Hex };
 
 // The two bytes that light the chosen segments: segments 0 to 7 are bits 0 to 7 of the first,
 // segments 8 to 15 bits 0 to 7 of the second.
 struct CodeBytes {
-    int Byte_1 = 0;
-    int Byte_2 = 0;
+    int first = 0;  // segments 0 to 7
+    int second = 0; // segments 8 to 15
 
     friend constexpr bool operator==(const CodeBytes&, const CodeBytes&) = default;
 };
 
-CodeBytes codeBytes(const SegmentArray& segments, Colour farbeAn);
+CodeBytes codeBytes(const SegmentArray& segments, Colour litColour);
 
 // Digits without sign, prefix, grouping or leading zeros; 0 gives "0". Hex digits are upper case.
 std::u16string decimalText(int value);
@@ -30,6 +30,6 @@ std::u16string hexText(int value);
 // The code line for a character name in one format. The name is inserted exactly as given:
 // not trimmed, not escaped, of any length. Text is UTF-16 so that whatever a text box holds,
 // even a lone surrogate, passes through unchanged.
-std::u16string codeLine(std::u16string_view zeichen, CodeBytes bytes, Ausgabeformat format);
+std::u16string codeLine(std::u16string_view name, CodeBytes bytes, OutputFormat format);
 
 } // namespace glyphor

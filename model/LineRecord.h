@@ -15,14 +15,14 @@ inline constexpr int DashStyle = 2;
 // One straight line shape: end points in twips relative to the window's client area,
 // pen width in pixels.
 struct LineRecord {
-    int X1 = 0;
-    int Y1 = 0;
-    int X2 = 0;
-    int Y2 = 0;
-    Colour BorderColor = 0;
-    int DrawMode = CopyPen;
-    int BorderWidth = 1;
-    int BorderStyle = SolidStyle;
+    int x1 = 0;
+    int y1 = 0;
+    int x2 = 0;
+    int y2 = 0;
+    Colour borderColor = 0;
+    int drawMode = CopyPen;
+    int borderWidth = 1;
+    int borderStyle = SolidStyle;
 
     friend constexpr bool operator==(const LineRecord&, const LineRecord&) = default;
 };

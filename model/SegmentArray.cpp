@@ -5,7 +5,7 @@ namespace glyphor {
 namespace {
 
 struct Endpoints {
-    int X1, Y1, X2, Y2;
+    int x1, y1, x2, y2;
 };
 
 // End points in twips, indexed by bit number.
@@ -37,17 +37,17 @@ SegmentArray::SegmentArray() {
     for (int i = 0; i < SegmentCount; ++i) {
         const Endpoints& e = segmentEndpoints[i];
         lines_[i] =
-            LineRecord{e.X1, e.Y1, e.X2, e.Y2, Farbe_aus, CopyPen, segmentPenWidth, DashStyle};
+            LineRecord{e.x1, e.y1, e.x2, e.y2, UnlitColour, CopyPen, segmentPenWidth, DashStyle};
     }
 }
 
-void SegmentArray::toggle(int index, Colour farbeAn) {
-    setColour(index, isLit(index, farbeAn) ? Farbe_aus : farbeAn);
+void SegmentArray::toggle(int index, Colour litColour) {
+    setColour(index, isLit(index, litColour) ? UnlitColour : litColour);
 }
 
 void SegmentArray::clear() {
     for (int i = 0; i < SegmentCount; ++i)
-        setColour(i, Farbe_aus);
+        setColour(i, UnlitColour);
 }
 
 void SegmentArray::resetHighlight() {
@@ -55,16 +55,16 @@ void SegmentArray::resetHighlight() {
         setDrawMode(i, CopyPen);
 }
 
-void SegmentArray::highlight(int index, int markierung) {
-    setDrawMode(index, markierung);
+void SegmentArray::highlight(int index, int highlightMode) {
+    setDrawMode(index, highlightMode);
 }
 
 void SegmentArray::setColour(int index, Colour colour) {
-    setField(index, &LineRecord::BorderColor, colour);
+    setField(index, &LineRecord::borderColor, colour);
 }
 
 void SegmentArray::setDrawMode(int index, int drawMode) {
-    setField(index, &LineRecord::DrawMode, drawMode);
+    setField(index, &LineRecord::drawMode, drawMode);
 }
 
 template <typename Value>

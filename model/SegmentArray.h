@@ -25,12 +25,12 @@ public:
     const std::array<LineRecord, SegmentCount>& lines() const { return lines_; }
 
     // Lit means the colour equals the lit colour, compared as values and nothing else.
-    bool isLit(int index, Colour farbeAn) const { return lines_[index].BorderColor == farbeAn; }
+    bool isLit(int index, Colour litColour) const { return lines_[index].borderColor == litColour; }
 
-    void toggle(int index, Colour farbeAn);
+    void toggle(int index, Colour litColour);
     void clear();
     void resetHighlight();
-    void highlight(int index, int markierung);
+    void highlight(int index, int highlightMode);
 
     void setObserver(ChangeObserver observer) { observer_ = std::move(observer); }
 

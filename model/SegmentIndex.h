@@ -3,12 +3,8 @@
 namespace glyphor {
 
 // A segment index names one of the sixteen segments, 0 to 15; this value names none.
-inline constexpr int KeinSegment = 100;
+inline constexpr int NoSegment = 100;
 
 inline constexpr int SegmentCount = 16;
-
-constexpr bool isSegmentIndex(int i) {
-    return i >= 0 && i < SegmentCount;
-}
 
 } // namespace glyphor

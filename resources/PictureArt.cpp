@@ -12,23 +12,25 @@
 #include <cmath>
 #include <numbers>
 
+namespace glyphor {
+
 namespace {
 
 // Restores the painter state on scope exit and switches antialiasing on, so
 // every picture starts from the same conditions.
 class PainterScope {
 public:
-    explicit PainterScope(QPainter& painter) : m_painter(painter) {
-        m_painter.save();
-        m_painter.setRenderHint(QPainter::Antialiasing, true);
-        m_painter.setRenderHint(QPainter::TextAntialiasing, true);
+    explicit PainterScope(QPainter& painter) : painter_(painter) {
+        painter_.save();
+        painter_.setRenderHint(QPainter::Antialiasing, true);
+        painter_.setRenderHint(QPainter::TextAntialiasing, true);
     }
-    ~PainterScope() { m_painter.restore(); }
+    ~PainterScope() { painter_.restore(); }
     PainterScope(const PainterScope&) = delete;
     PainterScope& operator=(const PainterScope&) = delete;
 
 private:
-    QPainter& m_painter;
+    QPainter& painter_;
 };
 
 // Fills a shape with a 'width' wide outline that lies completely outside of
@@ -289,7 +291,7 @@ QFont fittingFont(QFont font, const QString& text, int wanted, qreal width) {
 
 void drawBanner(QPainter& painter) {
     const PainterScope scope(painter);
-    const QRectF area(QPointF(0, 0), kPictureBannerSize);
+    const QRectF area(QPointF(0, 0), bannerPictureSize);
 
     // Quiet background: light blue-grey, slightly darker towards the bottom,
     // with a hairline at the bottom edge to set it off from the window.
@@ -332,3 +334,5 @@ void drawBanner(QPainter& painter) {
     painter.setPen(QColor(0x4f, 0x5b, 0x6b));
     painter.drawText(QPointF(textLeft, 57), subtitle);
 }
+
+} // namespace glyphor

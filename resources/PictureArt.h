@@ -10,10 +10,12 @@
 
 class QPainter;
 
+namespace glyphor {
+
 // Logical size of the small pictures (sheet, folder, cross, window gear).
-inline constexpr QSize kPictureIconSize{32, 32};
+inline constexpr QSize pictureIconSize{32, 32};
 // Logical size of the banner at the top of the main window.
-inline constexpr QSize kPictureBannerSize{257, 70};
+inline constexpr QSize bannerPictureSize{257, 70};
 
 // Blue gear wheel in a square of size x size logical pixels. The geometry is
 // snapped to whole pixels for every size, so the desktop icons (16 .. 256) are
@@ -32,3 +34,5 @@ void drawCross(QPainter& painter);
 // Decorative banner, 257 x 70: program name, German subtitle and one
 // 16-segment digit.
 void drawBanner(QPainter& painter);
+
+} // namespace glyphor

@@ -1,7 +1,8 @@
 // Build-time helper: draws all pictures of the program and writes them as PNG
-// files into the folder given on the command line. The plain files are drawn
-// at their logical size, the @2x files at twice that size by scaling the
-// painter, which is the naming Qt looks for at device pixel ratio 2.
+// files into the folder given on the command line, followed by the sizes of
+// the desktop icons. The plain files are drawn at their logical size, the @2x
+// files at twice that size by scaling the painter, which is the naming Qt
+// looks for at device pixel ratio 2.
 
 #include "PictureArt.h"
 
@@ -14,6 +15,8 @@
 #include <functional>
 
 namespace {
+
+using namespace glyphor;
 
 using DrawFunction = std::function<void(QPainter&)>;
 
@@ -44,8 +47,18 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
 
     const QStringList args = QGuiApplication::arguments();
-    if (args.size() != 2) {
-        std::fprintf(stderr, "usage: picture_maker <output folder>\n");
+    QList<int> iconSizes;
+    for (qsizetype i = 2; i < args.size(); ++i) {
+        bool isNumber = false;
+        const int size = args.at(i).toInt(&isNumber);
+        if (!isNumber || size <= 0) {
+            iconSizes.clear();
+            break;
+        }
+        iconSizes.append(size);
+    }
+    if (args.size() < 3 || iconSizes.isEmpty()) {
+        std::fprintf(stderr, "usage: picture_maker <output folder> <icon size>...\n");
         return 2;
     }
     const QDir dir(args.at(1));
@@ -55,16 +68,16 @@ int main(int argc, char* argv[]) {
     }
 
     const DrawFunction gear = [](QPainter& p) {
-        drawGear(p, kPictureIconSize.width());
+        drawGear(p, pictureIconSize.width());
     };
     const struct {
         const char* name;
         QSize size;
         DrawFunction draw;
     } pictures[] = {
-        {"gear", kPictureIconSize, gear},           {"sheet", kPictureIconSize, drawSheet},
-        {"folder", kPictureIconSize, drawFolder},   {"cross", kPictureIconSize, drawCross},
-        {"banner", kPictureBannerSize, drawBanner},
+        {"gear", pictureIconSize, gear},           {"sheet", pictureIconSize, drawSheet},
+        {"folder", pictureIconSize, drawFolder},   {"cross", pictureIconSize, drawCross},
+        {"banner", bannerPictureSize, drawBanner},
     };
 
     bool ok = true;
@@ -76,7 +89,7 @@ int main(int argc, char* argv[]) {
 
     // Desktop icons: the gear drawn directly at each size, so small icons get
     // their own pixel snapping rather than a blurred downscale.
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
+    for (const int size : iconSizes) {
         const auto draw = [size](QPainter& p) {
             drawGear(p, size);
         };

@@ -18,6 +18,8 @@ namespace glyphor {
 // - otherwise (no manager, or one that refuses the handshake and takes the clipboard over by
 //   itself instead): it stays, windowless, until another program takes the clipboard.
 class ClipboardKeeper : public QObject, public QAbstractNativeEventFilter {
+    Q_OBJECT
+
 public:
     explicit ClipboardKeeper(QApplication& app);
     ~ClipboardKeeper() override;

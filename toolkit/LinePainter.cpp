@@ -13,13 +13,13 @@ QColor toQColor(Colour colour) {
 namespace {
 
 QPen penFor(const LineRecord& line) {
-    QPen pen(toQColor(line.BorderColor));
-    pen.setWidth(line.BorderWidth);
+    QPen pen(toQColor(line.borderColor));
+    pen.setWidth(line.borderWidth);
     // A dashed pen wider than one pixel draws solid.
-    const bool dashed = line.BorderStyle == DashStyle && line.BorderWidth <= 1;
+    const bool dashed = line.borderStyle == DashStyle && line.borderWidth <= 1;
     pen.setStyle(dashed ? Qt::DashLine : Qt::SolidLine);
     // Thick segments get round ends; a one-pixel line covers exactly its end points.
-    pen.setCapStyle(line.BorderWidth > 1 ? Qt::RoundCap : Qt::SquareCap);
+    pen.setCapStyle(line.borderWidth > 1 ? Qt::RoundCap : Qt::SquareCap);
     return pen;
 }
 
@@ -33,16 +33,16 @@ QPainter::CompositionMode compositionFor(int drawMode) {
 void paintLine(QPainter& painter, const LineRecord& line) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setCompositionMode(compositionFor(line.DrawMode));
+    painter.setCompositionMode(compositionFor(line.drawMode));
     painter.setPen(penFor(line));
-    painter.drawLine(twipsToPixelsF(line.X1, line.Y1), twipsToPixelsF(line.X2, line.Y2));
+    painter.drawLine(twipsToPixelsF(line.x1, line.y1), twipsToPixelsF(line.x2, line.y2));
     painter.restore();
 }
 
 QRectF lineBounds(const LineRecord& line) {
     // Half the pen on every side, plus a pixel for rounding at fractional scale factors.
-    const double margin = line.BorderWidth / 2.0 + 1.0;
-    return QRectF(twipsToPixelsF(line.X1, line.Y1), twipsToPixelsF(line.X2, line.Y2))
+    const double margin = line.borderWidth / 2.0 + 1.0;
+    return QRectF(twipsToPixelsF(line.x1, line.y1), twipsToPixelsF(line.x2, line.y2))
         .normalized()
         .adjusted(-margin, -margin, margin, margin);
 }

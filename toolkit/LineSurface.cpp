@@ -42,11 +42,11 @@ void LineSurface::paintEvent(QPaintEvent* event) {
 }
 
 void LineSurface::mouseMoveEvent(QMouseEvent* event) {
-    emit pointerMoved(event->buttons(), event->modifiers(), pixelsToTwips(event->position()));
+    emit pointerMoved(pixelsToTwips(event->position()));
 }
 
 void LineSurface::mousePressEvent(QMouseEvent* event) {
-    emit pointerPressed(event->button(), event->modifiers(), pixelsToTwips(event->position()));
+    emit pointerPressed(pixelsToTwips(event->position()));
 }
 
 void LineSurface::childEvent(QChildEvent* event) {

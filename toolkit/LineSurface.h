@@ -20,14 +20,14 @@ public:
 
     // Lines paint in the order they were added. Returns the line's number.
     int addLine(const LineRecord& line);
-    const LineRecord& line(int number) const { return lines_[static_cast<size_t>(number)]; }
 
     // Repaints the line's area, and only that, when anything about the line changed.
     void setLine(int number, const LineRecord& line);
 
 signals:
-    void pointerMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPointF twips);
-    void pointerPressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF twips);
+    // Positions in real twips on the surface. A press reports any button.
+    void pointerMoved(QPointF twips);
+    void pointerPressed(QPointF twips);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -54,7 +54,6 @@ void applyWindowSettings(QWidget& window, QWidget& clientArea, const WindowSetti
         window.setGeometry(QRect(pos, window.size()));
     }
 
-    window.setProperty("glyphorShowInTaskbar", settings.showInTaskbar);
     if (!settings.showInTaskbar)
         keepOutOfTaskbar(window);
 }

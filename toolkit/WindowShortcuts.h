@@ -9,6 +9,8 @@ namespace glyphor {
 // Makes the shortcuts of a window's actions fire before a text box sees the key: a line edit
 // otherwise claims Ctrl+C and Ctrl+X for itself. Installed on each text box of the window.
 class WindowShortcutsFirst : public QObject {
+    Q_OBJECT
+
 public:
     explicit WindowShortcutsFirst(QWidget& window);
 

@@ -1,4 +1,4 @@
-#include "Form1.h"
+#include "EditorWindow.h"
 
 #include <QAccessible>
 #include <QMap>
@@ -26,11 +26,11 @@ private:
     QList<QWidget*> controls() const;
     static QString nameOf(QObject* object);
 
-    std::unique_ptr<glyphor::Form1> form_;
+    std::unique_ptr<glyphor::EditorWindow> form_;
 };
 
 void tst_AccessibleNames::initTestCase() {
-    form_ = std::make_unique<glyphor::Form1>();
+    form_ = std::make_unique<glyphor::EditorWindow>();
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
 }

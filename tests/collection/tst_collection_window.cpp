@@ -2,8 +2,8 @@
 // button, edited by hand, and emptied onto the clipboard when it closes.
 
 #include "EditorSession.h"
-#include "Form1.h"
-#include "Form2.h"
+#include "EditorWindow.h"
+#include "CollectionWindow.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -14,11 +14,11 @@
 
 #include <memory>
 
-using glyphor::Form2;
+using glyphor::CollectionWindow;
 
 namespace {
 
-QPlainTextEdit& textBox(const Form2& form2) {
+QPlainTextEdit& textBox(const CollectionWindow& form2) {
     return requireChild<QPlainTextEdit>(form2, QStringLiteral("Zwischenablage"));
 }
 
@@ -51,7 +51,7 @@ private slots:
 private:
     // Puts the line into Code, as if typed there, and clicks the collect button.
     void collect(const QString& line) const;
-    Form2& openCollection(const QStringList& lines) const;
+    CollectionWindow& openCollection(const QStringList& lines) const;
 
     std::unique_ptr<EditorSession> session_;
 };
@@ -74,10 +74,10 @@ void TestCollectionWindow::collect(const QString& line) const {
     session_->collect();
 }
 
-Form2& TestCollectionWindow::openCollection(const QStringList& lines) const {
+CollectionWindow& TestCollectionWindow::openCollection(const QStringList& lines) const {
     for (const QString& line : lines)
         collect(line);
-    Form2* form2 = visibleCollectionWindow();
+    CollectionWindow* form2 = visibleCollectionWindow();
     if (!form2)
         qFatal("collecting did not open Form2");
     return *form2;
@@ -100,7 +100,7 @@ void TestCollectionWindow::appendAddsLineBreakAndLine() {
     QFETCH(QString, gathered);
 
     QVERIFY(!visibleCollectionWindow());
-    Form2& form2 = openCollection(lines);
+    CollectionWindow& form2 = openCollection(lines);
     QCOMPARE(form2.text(), gathered);
 
     form2.close();
@@ -110,7 +110,7 @@ void TestCollectionWindow::appendAddsLineBreakAndLine() {
 void TestCollectionWindow::appendTakesWhatCodeHolds() {
     // Right after loading, Code holds the line of the empty figure.
     session_->collect();
-    Form2* form2 = visibleCollectionWindow();
+    CollectionWindow* form2 = visibleCollectionWindow();
     QVERIFY(form2);
     QCOMPARE(form2->text(), "\r\nCase \"\": i2cOut 0 : i2cOut 0");
 
@@ -145,7 +145,7 @@ void TestCollectionWindow::codeLineSurvivesExactly() {
     session_->zeichen().setText(zeichen);
     QCOMPARE(session_->code().text(), line);
     session_->collect();
-    Form2* form2 = visibleCollectionWindow();
+    CollectionWindow* form2 = visibleCollectionWindow();
     QVERIFY(form2);
     QCOMPARE(form2->text(), "\r\n" + line);
 
@@ -189,7 +189,7 @@ void TestCollectionWindow::appendKeepsUserEdits() {
     QFETCH(QString, typed);
     QFETCH(QString, gathered);
 
-    Form2& form2 = openCollection({"L1"});
+    CollectionWindow& form2 = openCollection({"L1"});
     QPlainTextEdit& box = textBox(form2);
     box.setFocus();
     QTest::keySequence(&box, keys);
@@ -203,7 +203,7 @@ void TestCollectionWindow::appendKeepsUserEdits() {
 }
 
 void TestCollectionWindow::appendLeavesVisibleWindowAlone() {
-    Form2& form2 = openCollection({"L1"});
+    CollectionWindow& form2 = openCollection({"L1"});
     // The user has put the window somewhere else and gone back to the editor.
     const QPoint placed(400, 300);
     form2.move(placed);
@@ -219,7 +219,7 @@ void TestCollectionWindow::appendLeavesVisibleWindowAlone() {
 }
 
 void TestCollectionWindow::windowDesign() {
-    Form2& form2 = openCollection({"L1"});
+    CollectionWindow& form2 = openCollection({"L1"});
 
     QCOMPARE(form2.windowTitle(), "Zwischenablage");
     QVERIFY(form2.isWindow());
@@ -260,7 +260,7 @@ void TestCollectionWindow::closeHandsWholeTextToClipboard() {
     QFETCH(QKeySequence, keys);
     QFETCH(QString, clipboard);
 
-    Form2& form2 = openCollection({"L1", "L2"});
+    CollectionWindow& form2 = openCollection({"L1", "L2"});
     QPlainTextEdit& box = textBox(form2);
     box.setFocus();
     QTest::keySequence(&box, keys);
@@ -271,7 +271,7 @@ void TestCollectionWindow::closeHandsWholeTextToClipboard() {
 }
 
 void TestCollectionWindow::closeDestroysWindowAndNextAppendStartsEmpty() {
-    QPointer<Form2> first = &openCollection({"L1", "L2"});
+    QPointer<CollectionWindow> first = &openCollection({"L1", "L2"});
     first->close();
     QVERIFY(!visibleCollectionWindow());
     processDeferredDeletes();
@@ -280,14 +280,14 @@ void TestCollectionWindow::closeDestroysWindowAndNextAppendStartsEmpty() {
     QCOMPARE(clipboardText(), "\r\nL1\r\nL2");
 
     collect("L3");
-    Form2* second = visibleCollectionWindow();
+    CollectionWindow* second = visibleCollectionWindow();
     QVERIFY(second);
     QCOMPARE(second->text(), "\r\nL3");
     QCOMPARE(textBox(*second).toPlainText(), "\nL3");
 }
 
 void TestCollectionWindow::endeClosesBothWindows() {
-    QPointer<Form2> form2 = &openCollection({"L1", "L2"});
+    QPointer<CollectionWindow> form2 = &openCollection({"L1", "L2"});
     putOnClipboard(QStringLiteral("sentinel"));
 
     session_->trigger(QStringLiteral("men_datei_Ende"));

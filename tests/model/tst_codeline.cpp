@@ -8,14 +8,14 @@
 
 using namespace glyphor;
 
-Q_DECLARE_METATYPE(Ausgabeformat)
+Q_DECLARE_METATYPE(OutputFormat)
 
 namespace {
 
 SegmentArray figureWith(std::initializer_list<int> lit) {
     SegmentArray segments;
     for (int i : lit)
-        segments.toggle(i, Blau);
+        segments.toggle(i, Blue);
     return segments;
 }
 
@@ -66,17 +66,17 @@ void TestCodeLine::bytes() {
     QFETCH(int, byte2);
     SegmentArray segments;
     for (int i : lit)
-        segments.toggle(i, Blau);
-    QCOMPARE(codeBytes(segments, Blau), (CodeBytes{byte1, byte2}));
+        segments.toggle(i, Blue);
+    QCOMPARE(codeBytes(segments, Blue), (CodeBytes{byte1, byte2}));
 }
 
 void TestCodeLine::onlyTheLitColourCounts() {
     SegmentArray segments = figureWith({1, 2});
     segments.toggle(3, 0x000000FF); // some other colour: not lit
-    QCOMPARE(codeBytes(segments, Blau), (CodeBytes{6, 0}));
+    QCOMPARE(codeBytes(segments, Blue), (CodeBytes{6, 0}));
     // Highlighting is not lighting.
     segments.highlight(4, MergePen);
-    QCOMPARE(codeBytes(segments, Blau), (CodeBytes{6, 0}));
+    QCOMPARE(codeBytes(segments, Blue), (CodeBytes{6, 0}));
 }
 
 void TestCodeLine::numberTexts_data() {
@@ -113,24 +113,24 @@ void TestCodeLine::line_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("byte1");
     QTest::addColumn<int>("byte2");
-    QTest::addColumn<Ausgabeformat>("format");
+    QTest::addColumn<OutputFormat>("format");
     QTest::addColumn<QString>("expected");
-    using enum Ausgabeformat;
-    QTest::newRow("A mit Code") << "A" << 119 << 34 << MitCode
+    using enum OutputFormat;
+    QTest::newRow("A mit Code") << "A" << 119 << 34 << WithCode
                                 << "Case \"A\": i2cOut 119 : i2cOut 34";
-    QTest::newRow("A dezimal") << "A" << 119 << 34 << Dezimal << "A: 119,34";
+    QTest::newRow("A dezimal") << "A" << 119 << 34 << Decimal << "A: 119,34";
     QTest::newRow("A hex") << "A" << 119 << 34 << Hex << "A: 77,22";
     QTest::newRow("empty mit Code")
-        << "" << 119 << 34 << MitCode << "Case \"\": i2cOut 119 : i2cOut 34";
-    QTest::newRow("empty dezimal") << "" << 119 << 34 << Dezimal << "119,34";
+        << "" << 119 << 34 << WithCode << "Case \"\": i2cOut 119 : i2cOut 34";
+    QTest::newRow("empty dezimal") << "" << 119 << 34 << Decimal << "119,34";
     QTest::newRow("empty hex") << "" << 119 << 34 << Hex << "77,22";
-    QTest::newRow("start-up") << "" << 0 << 0 << MitCode << "Case \"\": i2cOut 0 : i2cOut 0";
+    QTest::newRow("start-up") << "" << 0 << 0 << WithCode << "Case \"\": i2cOut 0 : i2cOut 0";
     QTest::newRow("all hex") << "" << 255 << 255 << Hex << "FF,FF";
     QTest::newRow("only 15 hex") << "" << 0 << 128 << Hex << "0,80";
     QTest::newRow("5 and 10 hex") << "" << 5 << 10 << Hex << "5,A";
-    QTest::newRow("5 and 10 dezimal") << "x" << 5 << 10 << Dezimal << "x: 5,10";
-    QTest::newRow("minus") << "-" << 32 << 0 << MitCode << "Case \"-\": i2cOut 32 : i2cOut 0";
-    QTest::newRow("one blank is a name") << " " << 1 << 2 << Dezimal << " : 1,2";
+    QTest::newRow("5 and 10 dezimal") << "x" << 5 << 10 << Decimal << "x: 5,10";
+    QTest::newRow("minus") << "-" << 32 << 0 << WithCode << "Case \"-\": i2cOut 32 : i2cOut 0";
+    QTest::newRow("one blank is a name") << " " << 1 << 2 << Decimal << " : 1,2";
     QTest::newRow("one blank hex") << " " << 1 << 2 << Hex << " : 1,2";
 }
 
@@ -138,7 +138,7 @@ void TestCodeLine::line() {
     QFETCH(QString, name);
     QFETCH(int, byte1);
     QFETCH(int, byte2);
-    QFETCH(Ausgabeformat, format);
+    QFETCH(OutputFormat, format);
     QFETCH(QString, expected);
     QCOMPARE(q(codeLine(u(name), CodeBytes{byte1, byte2}, format)), expected);
 }
@@ -159,15 +159,15 @@ void TestCodeLine::nameIsInsertedUnchanged_data() {
 void TestCodeLine::nameIsInsertedUnchanged() {
     QFETCH(QString, name);
     const CodeBytes bytes{3, 4};
-    QCOMPARE(q(codeLine(u(name), bytes, Ausgabeformat::MitCode)),
+    QCOMPARE(q(codeLine(u(name), bytes, OutputFormat::WithCode)),
              "Case \"" + name + "\": i2cOut 3 : i2cOut 4");
-    QCOMPARE(q(codeLine(u(name), bytes, Ausgabeformat::Dezimal)), name + ": 3,4");
-    QCOMPARE(q(codeLine(u(name), bytes, Ausgabeformat::Hex)), name + ": 3,4");
+    QCOMPARE(q(codeLine(u(name), bytes, OutputFormat::Decimal)), name + ": 3,4");
+    QCOMPARE(q(codeLine(u(name), bytes, OutputFormat::Hex)), name + ": 3,4");
 }
 
 void TestCodeLine::millionCharacterName() {
     const std::u16string name(1'000'000, u'x');
-    const std::u16string line = codeLine(name, CodeBytes{255, 1}, Ausgabeformat::Dezimal);
+    const std::u16string line = codeLine(name, CodeBytes{255, 1}, OutputFormat::Decimal);
     QCOMPARE(line.size(), name.size() + std::u16string(u": 255,1").size());
     QVERIFY(line.compare(0, name.size(), name) == 0);
     QVERIFY(line.ends_with(u": 255,1"));

@@ -49,7 +49,7 @@ void TestHitZones::columns_data() {
 void TestHitZones::columns() {
     QFETCH(double, x);
     QFETCH(int, spalte);
-    QCOMPARE(Spalte(x), spalte);
+    QCOMPARE(columnBand(x), spalte);
 }
 
 void TestHitZones::rows_data() {
@@ -76,7 +76,7 @@ void TestHitZones::rows_data() {
 void TestHitZones::rows() {
     QFETCH(double, y);
     QFETCH(int, zeile);
-    QCOMPARE(Zeile(y), zeile);
+    QCOMPARE(rowBand(y), zeile);
 }
 
 void TestHitZones::segments_data() {
@@ -86,16 +86,16 @@ void TestHitZones::segments_data() {
     QTest::newRow("middle bar left") << 900.0 << 1400.0 << 5;
     QTest::newRow("upper right side") << 1920.0 << 900.0 << 11;
     QTest::newRow("top bar right") << 1500.0 << 360.0 << 15;
-    QTest::newRow("centre") << 1200.0 << 1440.0 << KeinSegment;
-    QTest::newRow("between the left sides") << 480.0 << 1440.0 << KeinSegment;
-    QTest::newRow("column 1 row 1 is empty") << 480.0 << 360.0 << KeinSegment;
-    QTest::newRow("column 5 row 5 is empty") << 1920.0 << 2520.0 << KeinSegment;
+    QTest::newRow("centre") << 1200.0 << 1440.0 << NoSegment;
+    QTest::newRow("between the left sides") << 480.0 << 1440.0 << NoSegment;
+    QTest::newRow("column 1 row 1 is empty") << 480.0 << 360.0 << NoSegment;
+    QTest::newRow("column 5 row 5 is empty") << 1920.0 << 2520.0 << NoSegment;
     QTest::newRow("x 1800 is the right half") << 1800.0 << 900.0 << 9;
     QTest::newRow("x 2000 is the right side") << 2000.0 << 900.0 << 11;
-    QTest::newRow("lower end of 7 cannot be picked") << 480.0 << 1300.0 << KeinSegment;
-    QTest::newRow("upper end of 8 cannot be picked") << 1920.0 << 1600.0 << KeinSegment;
+    QTest::newRow("lower end of 7 cannot be picked") << 480.0 << 1300.0 << NoSegment;
+    QTest::newRow("upper end of 8 cannot be picked") << 1920.0 << 1600.0 << NoSegment;
     QTest::newRow("fraction inside") << 1100.0 << 2650.0 << 0;
-    QTest::newRow("outside the figure") << 3000.0 << 1000.0 << KeinSegment;
+    QTest::newRow("outside the figure") << 3000.0 << 1000.0 << NoSegment;
 }
 
 void TestHitZones::segments() {
@@ -117,9 +117,9 @@ void TestHitZones::everyZoneCentreFindsItsSegment() {
 
 void TestHitZones::gapsGiveNoSegmentWhateverTheOtherCoordinate() {
     for (double other = 0; other <= 2800; other += 7.5) {
-        QCOMPARE(segmentAt(other, 500.0), KeinSegment);
-        QCOMPARE(segmentAt(1120.0, other), KeinSegment);
-        QCOMPARE(segmentAt(575.0, other), KeinSegment);
+        QCOMPARE(segmentAt(other, 500.0), NoSegment);
+        QCOMPARE(segmentAt(1120.0, other), NoSegment);
+        QCOMPARE(segmentAt(575.0, other), NoSegment);
     }
 }
 

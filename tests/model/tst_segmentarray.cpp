@@ -29,10 +29,10 @@ private slots:
 void TestSegmentArray::startsUnlitWithCopyPen() {
     const SegmentArray segments;
     for (int i = 0; i < SegmentCount; ++i) {
-        QCOMPARE(segments[i].BorderColor, Farbe_aus);
-        QCOMPARE(segments[i].DrawMode, CopyPen);
-        QCOMPARE(segments[i].BorderWidth, 10);
-        QCOMPARE(segments[i].BorderStyle, DashStyle);
+        QCOMPARE(segments[i].borderColor, UnlitColour);
+        QCOMPARE(segments[i].drawMode, CopyPen);
+        QCOMPARE(segments[i].borderWidth, 10);
+        QCOMPARE(segments[i].borderStyle, DashStyle);
     }
 }
 
@@ -63,68 +63,68 @@ void TestSegmentArray::geometry() {
     QFETCH(int, y1);
     QFETCH(int, x2);
     QFETCH(int, y2);
-    QCOMPARE(segments[index].X1, x1);
-    QCOMPARE(segments[index].Y1, y1);
-    QCOMPARE(segments[index].X2, x2);
-    QCOMPARE(segments[index].Y2, y2);
+    QCOMPARE(segments[index].x1, x1);
+    QCOMPARE(segments[index].y1, y1);
+    QCOMPARE(segments[index].x2, x2);
+    QCOMPARE(segments[index].y2, y2);
 }
 
 void TestSegmentArray::borderLines() {
     // Grey top and left, white bottom and right: a sunken frame around the figure.
-    QCOMPARE(Line3, (LineRecord{240, 120, 2160, 120, 0x00808080, CopyPen, 1, SolidStyle}));
-    QCOMPARE(Line2, (LineRecord{240, 120, 240, 2760, 0x00808080, CopyPen, 1, SolidStyle}));
-    QCOMPARE(Line4, (LineRecord{240, 2760, 2160, 2760, 0x00FFFFFF, CopyPen, 1, SolidStyle}));
-    QCOMPARE(Line5, (LineRecord{2160, 120, 2160, 2760, 0x00FFFFFF, CopyPen, 1, SolidStyle}));
+    QCOMPARE(topBorder, (LineRecord{240, 120, 2160, 120, 0x00808080, CopyPen, 1, SolidStyle}));
+    QCOMPARE(leftBorder, (LineRecord{240, 120, 240, 2760, 0x00808080, CopyPen, 1, SolidStyle}));
+    QCOMPARE(bottomBorder, (LineRecord{240, 2760, 2160, 2760, 0x00FFFFFF, CopyPen, 1, SolidStyle}));
+    QCOMPARE(rightBorder, (LineRecord{2160, 120, 2160, 2760, 0x00FFFFFF, CopyPen, 1, SolidStyle}));
 }
 
 void TestSegmentArray::otherColoursCountAsUnlit() {
     SegmentArray segments;
     const Colour red = 0x000000FF;
     segments.toggle(3, red); // a colour that is neither the lit nor the unlit one
-    QCOMPARE(segments[3].BorderColor, red);
-    QVERIFY(!segments.isLit(3, Blau));
-    segments.toggle(3, Blau); // unlit by the comparison, so toggling lights it
-    QCOMPARE(segments[3].BorderColor, Blau);
+    QCOMPARE(segments[3].borderColor, red);
+    QVERIFY(!segments.isLit(3, Blue));
+    segments.toggle(3, Blue); // unlit by the comparison, so toggling lights it
+    QCOMPARE(segments[3].borderColor, Blue);
 }
 
 void TestSegmentArray::toggleTwiceRestoresColour() {
     SegmentArray segments;
     for (int i = 0; i < SegmentCount; ++i) {
-        segments.toggle(i, Blau);
-        QCOMPARE(segments[i].BorderColor, Blau);
-        QVERIFY(segments.isLit(i, Blau));
-        segments.toggle(i, Blau);
-        QCOMPARE(segments[i].BorderColor, Farbe_aus);
-        QVERIFY(!segments.isLit(i, Blau));
+        segments.toggle(i, Blue);
+        QCOMPARE(segments[i].borderColor, Blue);
+        QVERIFY(segments.isLit(i, Blue));
+        segments.toggle(i, Blue);
+        QCOMPARE(segments[i].borderColor, UnlitColour);
+        QVERIFY(!segments.isLit(i, Blue));
     }
 }
 
 void TestSegmentArray::clearUnlightsEverySegmentAndKeepsDrawModes() {
     SegmentArray segments;
     for (int i : {0, 5, 9, 15})
-        segments.toggle(i, Blau);
+        segments.toggle(i, Blue);
     segments.highlight(5, MergePen);
     segments.clear();
     for (int i = 0; i < SegmentCount; ++i) {
-        QCOMPARE(segments[i].BorderColor, Farbe_aus);
-        QCOMPARE(segments[i].DrawMode, i == 5 ? MergePen : CopyPen);
+        QCOMPARE(segments[i].borderColor, UnlitColour);
+        QCOMPARE(segments[i].drawMode, i == 5 ? MergePen : CopyPen);
     }
 }
 
 void TestSegmentArray::highlightNeverChangesColour() {
     SegmentArray segments;
-    segments.toggle(7, Blau);
+    segments.toggle(7, Blue);
     const auto colours = [&] {
         std::vector<Colour> c;
         for (int i = 0; i < SegmentCount; ++i)
-            c.push_back(segments[i].BorderColor);
+            c.push_back(segments[i].borderColor);
         return c;
     };
     const std::vector<Colour> before = colours();
     for (int i = 0; i < SegmentCount; ++i) {
         segments.resetHighlight();
         segments.highlight(i, MergePen);
-        QCOMPARE(segments[i].DrawMode, MergePen);
+        QCOMPARE(segments[i].drawMode, MergePen);
         QCOMPARE(colours(), before);
     }
 }
@@ -135,7 +135,7 @@ void TestSegmentArray::resetHighlightRestoresCopyPen() {
     segments.highlight(11, MergePen);
     segments.resetHighlight();
     for (int i = 0; i < SegmentCount; ++i)
-        QCOMPARE(segments[i].DrawMode, CopyPen);
+        QCOMPARE(segments[i].drawMode, CopyPen);
 }
 
 void TestSegmentArray::observerHearsEachRealChangeOnce() {
@@ -143,7 +143,7 @@ void TestSegmentArray::observerHearsEachRealChangeOnce() {
     std::vector<int> heard;
     segments.setObserver([&](int i) { heard.push_back(i); });
 
-    segments.toggle(4, Blau);
+    segments.toggle(4, Blue);
     segments.highlight(9, MergePen);
     segments.highlight(9, MergePen); // no change, nothing to repaint
     segments.clear();                // only segment 4 was lit

@@ -32,8 +32,8 @@ struct Action {
         SelectAll,       // Ctrl+A
         Menu,            // a menu entry chosen with the mouse
         Shortcut,        // Ctrl+C or Ctrl+X while the named control has the focus
-        CloseEditor,     // the close box of Form1
-        CloseCollection, // the close box of Form2
+        CloseEditor,     // the close box of EditorWindow
+        CloseCollection, // the close box of CollectionWindow
         ConfirmInfo,     // a click on OK in the info window
         CloseInfo,       // the close box of the info window
     };

@@ -236,7 +236,7 @@ Action ActionGenerator::controlClick(const ReferenceProgram& model) {
         a.pixel = layout.middleOf(layout.control(buttons[static_cast<size_t>(which)]));
     } else {
         a.pixel = layout.indicatorOf(
-            layout.option(pick(std::vector{Format::MitCode, Format::Dezimal, Format::Hex})));
+            layout.option(pick(std::vector{Format::WithCode, Format::Decimal, Format::Hex})));
     }
     return a;
 }

@@ -78,7 +78,7 @@ QStringList ObservedState::differences(const ObservedState& program, const Obser
                        .arg(program.drawModes[i])
                        .arg(model.drawModes[i]);
     }
-    compareValue(out, "Segment_aktiv", program.segmentAktiv, model.segmentAktiv);
+    compareValue(out, "Segment_aktiv", program.activeSegment, model.activeSegment);
     compareText(out, "Zeichen", program.zeichen, model.zeichen);
     compareText(out, "Code", program.code, model.code);
     compareText(out, "checked option", program.option, model.option);

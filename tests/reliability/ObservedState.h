@@ -13,7 +13,7 @@ namespace reliability {
 struct ObservedState {
     std::array<std::uint32_t, 16> colours{};
     std::array<int, 16> drawModes{};
-    int segmentAktiv = 0;
+    int activeSegment = 0;
     QString zeichen;
     QString code;
     QString option; // object names of the checked options, joined by "+"; empty when none

@@ -32,7 +32,7 @@ std::array<ReferenceLayout::OptionMetrics, 3> measureOptionMetrics() {
     // The designed rectangles are known without the metrics; the metrics are not used for them.
     const ReferenceLayout designed({});
     std::array<ReferenceLayout::OptionMetrics, 3> metrics;
-    for (const Format format : {Format::MitCode, Format::Dezimal, Format::Hex})
+    for (const Format format : {Format::WithCode, Format::Decimal, Format::Hex})
         metrics[static_cast<size_t>(format)] =
             measure(designed.option(format), formatCaption(format));
     return metrics;

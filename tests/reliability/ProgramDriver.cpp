@@ -1,7 +1,7 @@
 #include "ProgramDriver.h"
 
-#include "Form1.h"
-#include "Form2.h"
+#include "EditorWindow.h"
+#include "CollectionWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -72,7 +72,7 @@ void ProgramDriver::parkPointer() {
 void ProgramDriver::start() {
     // The pointer rests outside the window when it appears, so no movement reaches it first.
     parkPointer();
-    form1_ = std::make_unique<glyphor::Form1>();
+    form1_ = std::make_unique<glyphor::EditorWindow>();
     form1_->show();
     QCoreApplication::processEvents();
     if (!form1_->windowHandle()->isExposed() && !QTest::qWaitForWindowExposed(form1_.get()))
@@ -407,10 +407,10 @@ void ProgramDriver::placeNewCollectionWindow() {
 ObservedState ProgramDriver::observed(int programEnds) const {
     ObservedState s;
     for (int i = 0; i < 16; ++i) {
-        s.colours[static_cast<size_t>(i)] = form1_->segments()[i].BorderColor;
-        s.drawModes[static_cast<size_t>(i)] = form1_->segments()[i].DrawMode;
+        s.colours[static_cast<size_t>(i)] = form1_->segments()[i].borderColor;
+        s.drawModes[static_cast<size_t>(i)] = form1_->segments()[i].drawMode;
     }
-    s.segmentAktiv = form1_->segmentAktiv();
+    s.activeSegment = form1_->activeSegment();
     s.zeichen = lineEdit(TextBox::Zeichen).text();
     s.code = lineEdit(TextBox::Code).text();
     QStringList checked;
@@ -421,7 +421,7 @@ ObservedState ProgramDriver::observed(int programEnds) const {
     s.option = checked.join(u'+');
     s.editorOpen = editorOpen();
     s.collectionWindows = visibleTopLevels(QStringLiteral("Form2"));
-    if (auto* collection = dynamic_cast<glyphor::Form2*>(collectionWindow()))
+    if (auto* collection = dynamic_cast<glyphor::CollectionWindow*>(collectionWindow()))
         s.collectionText = collection->text();
     s.infoWindows = visibleTopLevels(QStringLiteral("Info_Dialog"));
     s.clipboard = QGuiApplication::clipboard()->text();

@@ -13,7 +13,7 @@ class QLineEdit;
 class QPlainTextEdit;
 
 namespace glyphor {
-class Form1;
+class EditorWindow;
 }
 
 namespace reliability {
@@ -74,7 +74,7 @@ private:
     void activate(QWidget& window);
     void placeNewCollectionWindow();
 
-    std::unique_ptr<glyphor::Form1> form1_;
+    std::unique_ptr<glyphor::EditorWindow> form1_;
     QPointer<QWidget> placedCollection_;
     QStringList notes_;
 };

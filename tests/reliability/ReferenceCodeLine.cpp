@@ -4,9 +4,9 @@ namespace reliability {
 
 QString formatCaption(Format format) {
     switch (format) {
-    case Format::MitCode:
+    case Format::WithCode:
         return QStringLiteral("mit Code");
-    case Format::Dezimal:
+    case Format::Decimal:
         return QStringLiteral("dezimal");
     case Format::Hex:
         return QStringLiteral("hex");
@@ -29,7 +29,7 @@ QString ReferenceCodeLine::line(const std::array<bool, 16>& lit, const QString& 
     const int base = format == Format::Hex ? 16 : 10;
     const QString first = QString::number(b[0], base).toUpper();
     const QString second = QString::number(b[1], base).toUpper();
-    if (format == Format::MitCode)
+    if (format == Format::WithCode)
         return QStringLiteral("Case \"") + name + QStringLiteral("\": i2cOut ") + first +
                QStringLiteral(" : i2cOut ") + second;
     const QString pair = first + QLatin1Char(',') + second;

@@ -7,7 +7,7 @@
 namespace reliability {
 
 // The output format chosen with the three option buttons.
-enum class Format { MitCode, Dezimal, Hex };
+enum class Format { WithCode, Decimal, Hex };
 
 QString formatCaption(Format format);
 

@@ -37,7 +37,7 @@ public:
 
     const std::array<bool, 16>& lit() const { return lit_; }
     const std::array<int, 16>& drawModes() const { return drawModes_; }
-    int segmentAktiv() const { return segmentAktiv_; }
+    int activeSegment() const { return segmentAktiv_; }
     const QString& zeichen() const { return zeichen_; }
     const QString& code() const { return code_; }
     Format format() const { return format_; }
@@ -50,7 +50,7 @@ private:
     int segmentAktiv_ = noSegment;
     QString zeichen_;
     QString code_;
-    Format format_ = Format::MitCode;
+    Format format_ = Format::WithCode;
 };
 
 } // namespace reliability

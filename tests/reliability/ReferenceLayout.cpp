@@ -70,9 +70,9 @@ const ReferenceLayout::Control& ReferenceLayout::control(const QString& name) co
 
 const ReferenceLayout::Control& ReferenceLayout::option(Format format) const {
     switch (format) {
-    case Format::MitCode:
+    case Format::WithCode:
         return control(QStringLiteral("Option_mit_Code"));
-    case Format::Dezimal:
+    case Format::Decimal:
         return control(QStringLiteral("Option_dez"));
     case Format::Hex:
         break;
@@ -113,7 +113,7 @@ ReferenceLayout::Place ReferenceLayout::placeOf(QPoint p) const {
 }
 
 const ReferenceLayout::OptionMetrics& ReferenceLayout::metricsOf(const Control& option) const {
-    for (const Format format : {Format::MitCode, Format::Dezimal, Format::Hex}) {
+    for (const Format format : {Format::WithCode, Format::Decimal, Format::Hex}) {
         if (&this->option(format) == &option)
             return metrics_[static_cast<size_t>(format)];
     }

@@ -207,7 +207,7 @@ void ReferenceProgram::press(const Action& action) {
     }
     if (control.kind == ReferenceLayout::Kind::Option &&
         layout_.selectsOption(control, action.pixel) == ReferenceLayout::Hit::Yes) {
-        for (const Format format : {Format::MitCode, Format::Dezimal, Format::Hex}) {
+        for (const Format format : {Format::WithCode, Format::Decimal, Format::Hex}) {
             if (&layout_.option(format) == &control)
                 editor_.optionClicked(format);
         }
@@ -299,7 +299,7 @@ ObservedState ReferenceProgram::observed() const {
         s.colours[i] = editor_.lit()[i] ? ReferenceEditor::litColour : ReferenceEditor::unlitColour;
         s.drawModes[i] = editor_.drawModes()[i];
     }
-    s.segmentAktiv = editor_.segmentAktiv();
+    s.activeSegment = editor_.activeSegment();
     s.zeichen = editor_.zeichen();
     s.code = editor_.code();
     s.option = layout_.option(editor_.format()).name;

@@ -9,8 +9,8 @@
 // drawing shows them as blanks. So the box holds exactly what was pasted, line breaks
 // included, and so do the code line and the copy.
 
-#include "Form1.h"
-#include "Form2.h"
+#include "EditorWindow.h"
+#include "CollectionWindow.h"
 #include "ObservedState.h"
 
 #include <QApplication>
@@ -91,13 +91,13 @@ private:
     static void addTextRows();
     void paste(QLineEdit& box, const QString& text, Route route) const;
     QLineEdit& box(const char* name) const;
-    glyphor::Form2* collectionWindow() const;
+    glyphor::CollectionWindow* collectionWindow() const;
 
-    std::unique_ptr<glyphor::Form1> form1_;
+    std::unique_ptr<glyphor::EditorWindow> form1_;
 };
 
 void TestHostileInput::init() {
-    form1_ = std::make_unique<glyphor::Form1>();
+    form1_ = std::make_unique<glyphor::EditorWindow>();
     form1_->show();
     // The window shortcuts (Ctrl+C) fire only in the active window.
     QVERIFY(QTest::qWaitForWindowActive(form1_.get()));
@@ -120,10 +120,10 @@ QLineEdit& TestHostileInput::box(const char* name) const {
     return *found;
 }
 
-glyphor::Form2* TestHostileInput::collectionWindow() const {
+glyphor::CollectionWindow* TestHostileInput::collectionWindow() const {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->objectName() == QLatin1String("Form2") && window->isVisible())
-            return dynamic_cast<glyphor::Form2*>(window);
+            return dynamic_cast<glyphor::CollectionWindow*>(window);
     }
     return nullptr;
 }
@@ -229,7 +229,7 @@ void TestHostileInput::collectionGathersLongLine() {
     paste(box("Code"), line, Route::ClipboardAndCtrlV);
     QTest::mouseClick(form1_->findChild<QToolButton*>(QStringLiteral("Command_Zwischenablage")),
                       Qt::LeftButton);
-    glyphor::Form2* collection = collectionWindow();
+    glyphor::CollectionWindow* collection = collectionWindow();
     QVERIFY(collection);
     const QString gathered = QStringLiteral("\r\n") + line;
     COMPARE_TEXT(collection->text(), gathered);
@@ -255,7 +255,7 @@ void TestHostileInput::collectionKeepsLineBreakCharacters() {
     COMPARE_TEXT(box("Code").text(), line);
     QTest::mouseClick(form1_->findChild<QToolButton*>(QStringLiteral("Command_Zwischenablage")),
                       Qt::LeftButton);
-    glyphor::Form2* collection = collectionWindow();
+    glyphor::CollectionWindow* collection = collectionWindow();
     QVERIFY(collection);
     QEXPECT_FAIL("",
                  "the collection window keeps its lines as paragraphs of a text document, "

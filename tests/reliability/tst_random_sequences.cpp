@@ -147,18 +147,18 @@ void TestRandomSequences::referenceCodeLine_data() {
     QTest::addColumn<QString>("line");
 
     const auto letterA = litSegments({0, 1, 2, 4, 5, 6, 9, 13});
-    QTest::newRow("A mit Code") << letterA << "A" << Format::MitCode
+    QTest::newRow("A mit Code") << letterA << "A" << Format::WithCode
                                 << "Case \"A\": i2cOut 119 : i2cOut 34";
-    QTest::newRow("A dezimal") << letterA << "A" << Format::Dezimal << "A: 119,34";
+    QTest::newRow("A dezimal") << letterA << "A" << Format::Decimal << "A: 119,34";
     QTest::newRow("A hex") << letterA << "A" << Format::Hex << "A: 77,22";
     QTest::newRow("no name, mit Code")
-        << letterA << "" << Format::MitCode << "Case \"\": i2cOut 119 : i2cOut 34";
+        << letterA << "" << Format::WithCode << "Case \"\": i2cOut 119 : i2cOut 34";
     QTest::newRow("no name, hex") << letterA << "" << Format::Hex << "77,22";
     QTest::newRow("only segment 15, hex") << litSegments({15}) << "" << Format::Hex << "0,80";
     QTest::newRow("5 and 10 in hex") << litSegments({0, 2, 9, 11}) << "" << Format::Hex << "5,A";
     QTest::newRow("all lit") << litSegments({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15})
                              << "" << Format::Hex << "FF,FF";
-    QTest::newRow("a blank is a name") << litSegments({}) << " " << Format::Dezimal << " : 0,0";
+    QTest::newRow("a blank is a name") << litSegments({}) << " " << Format::Decimal << " : 0,0";
 }
 
 void TestRandomSequences::referenceCodeLine() {

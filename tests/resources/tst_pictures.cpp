@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QTest>
 
+using namespace glyphor;
+
 namespace {
 
 QImage load(const QString& path) {
@@ -32,11 +34,11 @@ private slots:
     void sizes_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("gear") << QString(kGearPicture) << QSize(32, 32);
-        QTest::newRow("sheet") << QString(kSheetPicture) << QSize(32, 32);
-        QTest::newRow("folder") << QString(kFolderPicture) << QSize(32, 32);
-        QTest::newRow("cross") << QString(kCrossPicture) << QSize(32, 32);
-        QTest::newRow("banner") << QString(kBannerPicture) << QSize(257, 70);
+        QTest::newRow("gear") << QString(pictures::gear) << QSize(32, 32);
+        QTest::newRow("sheet") << QString(pictures::sheet) << QSize(32, 32);
+        QTest::newRow("folder") << QString(pictures::folder) << QSize(32, 32);
+        QTest::newRow("cross") << QString(pictures::cross) << QSize(32, 32);
+        QTest::newRow("banner") << QString(pictures::banner) << QSize(257, 70);
     }
 
     void sizes() {
@@ -47,7 +49,7 @@ private slots:
     }
 
     void crossIsRedOnTransparent() {
-        for (const QString& path : {QString(kCrossPicture), at2x(kCrossPicture)}) {
+        for (const QString& path : {QString(pictures::cross), at2x(pictures::cross)}) {
             const QImage image = load(path);
             const int last = image.width() - 1;
             QVERIFY(isTransparent(image, 0, 0));
@@ -62,7 +64,7 @@ private slots:
 
     void gearIsBlueWithHole() {
         for (const int scale : {1, 2}) {
-            const QImage image = load(scale == 1 ? QString(kGearPicture) : at2x(kGearPicture));
+            const QImage image = load(scale == 1 ? QString(pictures::gear) : at2x(pictures::gear));
             QVERIFY(isTransparent(image, 16 * scale, 16 * scale)); // hole
             QVERIFY(isTransparent(image, 0, 0));
             const QRgb body = image.pixel(16 * scale, 9 * scale); // below the top tooth
@@ -72,13 +74,13 @@ private slots:
     }
 
     void sheetIsWhite() {
-        const QImage image = load(kSheetPicture);
+        const QImage image = load(pictures::sheet);
         QCOMPARE(image.pixel(16, 18), qRgba(255, 255, 255, 255));
         QVERIFY(isTransparent(image, 0, 0));
     }
 
     void bannerIsOpaque() {
-        const QImage image = load(kBannerPicture);
+        const QImage image = load(pictures::banner);
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
                 if (qAlpha(image.pixel(x, y)) != 255)

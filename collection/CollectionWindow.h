@@ -9,9 +9,11 @@ namespace glyphor {
 // The collection window: gathers code lines, one per append, and hands its whole text to the
 // clipboard when it closes. It lives from the append that opens it until it closes; the
 // gathered text dies with it.
-class Form2 : public QWidget {
+class CollectionWindow : public QWidget {
+    Q_OBJECT
+
 public:
-    explicit Form2(QWidget* parent = nullptr);
+    explicit CollectionWindow(QWidget* parent = nullptr);
 
     // Adds a line break and the line at the end, after whatever the user has typed.
     void append(const QString& line);
@@ -20,12 +22,12 @@ public:
     QString text() const;
 
 protected:
+    // Every close, by the close box or at the program's end, puts the text on the clipboard
+    // and is never cancelled.
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void Form_Unload();
-
-    QPlainTextEdit* Zwischenablage = nullptr;
+    QPlainTextEdit* textBox_ = nullptr;
 };
 
 } // namespace glyphor

@@ -1,7 +1,7 @@
 // The editor window as it first appears: its state after loading, the window, the controls with
 // their places, fonts and tooltips, the tab order and the menu bar.
 
-#include "Form1Driver.h"
+#include "EditorDriver.h"
 
 #include <QFontInfo>
 #include <QGroupBox>
@@ -24,16 +24,17 @@ struct TwipsRect {
     int height;
 };
 
-// Each edge of a control must sit on the pixel nearest to its edge in twips.
+// Each edge of a control must sit on the pixel nearest to its edge in twips, at the design's
+// fixed 15 twips to a pixel (stated here, not taken from the code under test).
 bool edgeNear(int pixels, int twips) {
-    return qAbs(pixels * twipsPerPixel - twips) * 2 <= 15;
+    return qAbs(pixels * 15 - twips) * 2 <= 15;
 }
 
 } // namespace
 
 Q_DECLARE_METATYPE(TwipsRect)
 
-class TestForm1Layout : public QObject {
+class TestEditorWindowLayout : public QObject {
     Q_OBJECT
 
 private slots:
@@ -52,27 +53,27 @@ private slots:
     void menuBar();
 
 private:
-    std::unique_ptr<Form1Driver> d;
+    std::unique_ptr<EditorDriver> d;
 };
 
-void TestForm1Layout::init() {
-    d = std::make_unique<Form1Driver>();
+void TestEditorWindowLayout::init() {
+    d = std::make_unique<EditorDriver>();
     QVERIFY(d->isReady());
 }
 
-void TestForm1Layout::cleanup() {
+void TestEditorWindowLayout::cleanup() {
     d.reset();
 }
 
-void TestForm1Layout::startState() {
-    const Form1& form = d->form();
+void TestEditorWindowLayout::startState() {
+    const EditorWindow& form = d->form();
     for (int i = 0; i < 16; ++i) {
-        QCOMPARE(form.segments()[i].BorderColor, Colour{0x00E0E0E0});
-        QCOMPARE(form.segments()[i].DrawMode, 13);
+        QCOMPARE(form.segments()[i].borderColor, Colour{0x00E0E0E0});
+        QCOMPARE(form.segments()[i].drawMode, 13);
     }
-    QCOMPARE(form.markierung(), 15);
-    QCOMPARE(form.farbeAn(), Colour{0x00FF0000});
-    QCOMPARE(form.segmentAktiv(), 100);
+    QCOMPARE(form.highlightMode(), 15);
+    QCOMPARE(form.litColour(), Colour{0x00FF0000});
+    QCOMPARE(form.activeSegment(), 100);
 
     QVERIFY(d->control<QRadioButton>("Option_mit_Code").isChecked());
     QVERIFY(!d->control<QRadioButton>("Option_dez").isChecked());
@@ -83,8 +84,8 @@ void TestForm1Layout::startState() {
     QVERIFY(d->codeBox().isEnabled() && !d->codeBox().isReadOnly());
 }
 
-void TestForm1Layout::window() {
-    Form1& form = d->form();
+void TestEditorWindowLayout::window() {
+    EditorWindow& form = d->form();
     QCOMPARE(form.windowTitle(), QStringLiteral("  Glyphor"));
     QVERIFY(!form.windowIcon().isNull());
     QCOMPARE(form.windowIcon().actualSize(QSize(32, 32)), QSize(32, 32));
@@ -105,7 +106,7 @@ void TestForm1Layout::window() {
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
 }
 
-void TestForm1Layout::controlGeometry_data() {
+void TestEditorWindowLayout::controlGeometry_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<TwipsRect>("twips");
     // Frame1 lies beneath the three options and Zeichen, so its middle belongs to them.
@@ -125,7 +126,7 @@ void TestForm1Layout::controlGeometry_data() {
     QTest::newRow("Image1") << "Image1" << TwipsRect{2280, 120, 3855, 1050} << true;
 }
 
-void TestForm1Layout::controlGeometry() {
+void TestEditorWindowLayout::controlGeometry() {
     QFETCH(QString, name);
     QFETCH(TwipsRect, twips);
     QFETCH(bool, ownsItsMiddle);
@@ -149,7 +150,7 @@ void TestForm1Layout::controlGeometry() {
     }
 }
 
-void TestForm1Layout::pictureButtons_data() {
+void TestEditorWindowLayout::pictureButtons_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("toolTip");
 
@@ -159,7 +160,7 @@ void TestForm1Layout::pictureButtons_data() {
     QTest::newRow("Command_CLR") << "Command_CLR" << QString();
 }
 
-void TestForm1Layout::pictureButtons() {
+void TestEditorWindowLayout::pictureButtons() {
     QFETCH(QString, name);
     QFETCH(QString, toolTip);
 
@@ -170,7 +171,7 @@ void TestForm1Layout::pictureButtons() {
     QCOMPARE(button.icon().actualSize(QSize(32, 32)), QSize(32, 32));
 }
 
-void TestForm1Layout::fonts_data() {
+void TestEditorWindowLayout::fonts_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<double>("pointSize");
     QTest::addColumn<bool>("bold");
@@ -179,7 +180,7 @@ void TestForm1Layout::fonts_data() {
     QTest::newRow("Code") << "Code" << 9.0 << true;
 }
 
-void TestForm1Layout::fonts() {
+void TestEditorWindowLayout::fonts() {
     QFETCH(QString, name);
     QFETCH(double, pointSize);
     QFETCH(bool, bold);
@@ -195,7 +196,7 @@ void TestForm1Layout::fonts() {
     QCOMPARE(resolved.bold(), bold);
 }
 
-void TestForm1Layout::tabOrder() {
+void TestEditorWindowLayout::tabOrder() {
     // The controls Tab reaches, in the order it reaches them, starting from the first.
     QStringList reached;
     QWidget* const first = &d->control<QWidget>("Command_CLR");
@@ -212,7 +213,7 @@ void TestForm1Layout::tabOrder() {
     QCOMPARE(reached, expected);
 }
 
-void TestForm1Layout::menuBar() {
+void TestEditorWindowLayout::menuBar() {
     const QList<QAction*> bar = d->form().menuBar()->actions();
     QCOMPARE(bar.size(), 3);
 
@@ -242,5 +243,5 @@ void TestForm1Layout::menuBar() {
     QVERIFY(!bar[2]->menu());
 }
 
-QTEST_MAIN(TestForm1Layout)
-#include "tst_form1_layout.moc"
+QTEST_MAIN(TestEditorWindowLayout)
+#include "tst_editor_window_layout.moc"

@@ -1,7 +1,7 @@
 #include "EditorSession.h"
 
-#include "Form1.h"
-#include "Form2.h"
+#include "EditorWindow.h"
+#include "CollectionWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QToolButton>
 
-EditorSession::EditorSession() : form1_(std::make_unique<glyphor::Form1>()) {
+EditorSession::EditorSession() : form1_(std::make_unique<glyphor::EditorWindow>()) {
     form1_->show();
     if (!QTest::qWaitForWindowExposed(form1_.get()))
         qFatal("Form1 was not exposed");
@@ -51,9 +51,9 @@ QWidget* visibleTopLevel(const QString& objectName) {
     return nullptr;
 }
 
-glyphor::Form2* visibleCollectionWindow() {
-    // Form2 declares no meta-object of its own, so qobject_cast cannot name it.
-    return dynamic_cast<glyphor::Form2*>(visibleTopLevel(QStringLiteral("Form2")));
+glyphor::CollectionWindow* visibleCollectionWindow() {
+    // CollectionWindow declares no meta-object of its own, so qobject_cast cannot name it.
+    return dynamic_cast<glyphor::CollectionWindow*>(visibleTopLevel(QStringLiteral("Form2")));
 }
 
 void processDeferredDeletes() {

@@ -2,7 +2,7 @@
 // sunken border, sampled from a rendering of the client area. The same checks run at scale 1 and,
 // with QT_SCALE_FACTOR=2 in the environment, at scale 2; the expected scale is read from there.
 
-#include "Form1Driver.h"
+#include "EditorDriver.h"
 
 #include <QScreen>
 
@@ -34,7 +34,7 @@ QString hex(QRgb colour) {
 
 } // namespace
 
-class TestForm1Pixels : public QObject {
+class TestEditorWindowPixels : public QObject {
     Q_OBJECT
 
 private slots:
@@ -59,34 +59,34 @@ private:
     QRgb pixelAt(const QImage& image, TwipsPoint p) const;
     QRgb background();
 
-    std::unique_ptr<Form1Driver> d;
+    std::unique_ptr<EditorDriver> d;
 };
 
-void TestForm1Pixels::init() {
-    d = std::make_unique<Form1Driver>();
+void TestEditorWindowPixels::init() {
+    d = std::make_unique<EditorDriver>();
     QVERIFY(d->isReady());
 }
 
-void TestForm1Pixels::cleanup() {
+void TestEditorWindowPixels::cleanup() {
     d.reset();
 }
 
-QImage TestForm1Pixels::render() {
+QImage TestEditorWindowPixels::render() {
     return d->surface().grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-QRgb TestForm1Pixels::pixelAt(const QImage& image, TwipsPoint p) const {
+QRgb TestEditorWindowPixels::pixelAt(const QImage& image, TwipsPoint p) const {
     const double ratio = image.devicePixelRatio();
     const QPoint logical = toPixels(p);
     return image.pixel(qRound(logical.x() * ratio), qRound(logical.y() * ratio)) & 0xFFFFFFu;
 }
 
 // The colour beneath the lines, which merge pen combines with a line's colour.
-QRgb TestForm1Pixels::background() {
+QRgb TestEditorWindowPixels::background() {
     return d->surface().palette().color(QPalette::Window).rgb() & 0xFFFFFFu;
 }
 
-void TestForm1Pixels::renderingHasTheScale() {
+void TestEditorWindowPixels::renderingHasTheScale() {
     const QImage image = render();
     QCOMPARE(image.devicePixelRatio(), expectedScale());
     QCOMPARE(image.size(), QSize(422, 239) * expectedScale());
@@ -94,23 +94,23 @@ void TestForm1Pixels::renderingHasTheScale() {
     QCOMPARE(pixelAt(image, blankSpot), background());
 }
 
-void TestForm1Pixels::unlitSegments_data() {
+void TestEditorWindowPixels::unlitSegments_data() {
     QTest::addColumn<int>("segment");
     for (int i = 0; i < 16; ++i)
         QTest::addRow("segment %d", i) << i;
 }
 
-void TestForm1Pixels::unlitSegments() {
+void TestEditorWindowPixels::unlitSegments() {
     QFETCH(int, segment);
     const QRgb colour = pixelAt(render(), segmentMiddles[static_cast<size_t>(segment)]);
     QVERIFY2(colour == unlit, qPrintable(hex(colour)));
 }
 
-void TestForm1Pixels::litSegments_data() {
+void TestEditorWindowPixels::litSegments_data() {
     unlitSegments_data();
 }
 
-void TestForm1Pixels::litSegments() {
+void TestEditorWindowPixels::litSegments() {
     QFETCH(int, segment);
     const TwipsPoint middle = segmentMiddles[static_cast<size_t>(segment)];
     d->toggle(middle);
@@ -125,7 +125,7 @@ void TestForm1Pixels::litSegments() {
     }
 }
 
-void TestForm1Pixels::highlightIsOrWithBackground_data() {
+void TestEditorWindowPixels::highlightIsOrWithBackground_data() {
     QTest::addColumn<int>("segment");
     QTest::addColumn<bool>("isLit");
 
@@ -136,7 +136,7 @@ void TestForm1Pixels::highlightIsOrWithBackground_data() {
     QTest::newRow("lit side") << 11 << true;
 }
 
-void TestForm1Pixels::highlightIsOrWithBackground() {
+void TestEditorWindowPixels::highlightIsOrWithBackground() {
     QFETCH(int, segment);
     QFETCH(bool, isLit);
 
@@ -146,7 +146,7 @@ void TestForm1Pixels::highlightIsOrWithBackground() {
         d->moveTo(figureCentre);
     }
     d->moveTo(middle);
-    QCOMPARE(d->form().segmentAktiv(), segment);
+    QCOMPARE(d->form().activeSegment(), segment);
 
     const QRgb bg = background();
     const QRgb expected = (isLit ? lit : unlit) | bg;
@@ -160,14 +160,14 @@ void TestForm1Pixels::highlightIsOrWithBackground() {
     QVERIFY2(after == (isLit ? lit : unlit), qPrintable(hex(after)));
 }
 
-void TestForm1Pixels::moveWithinOneZoneKeepsPixels() {
+void TestEditorWindowPixels::moveWithinOneZoneKeepsPixels() {
     d->toggleSegment(10);
     d->moveTo({900, 1440});
-    QCOMPARE(d->form().segmentAktiv(), 5);
+    QCOMPARE(d->form().activeSegment(), 5);
     const QImage onFive = render();
 
     d->moveTo({960, 1425});
-    QCOMPARE(d->form().segmentAktiv(), 5);
+    QCOMPARE(d->form().activeSegment(), 5);
     QCOMPARE(render(), onFive);
 
     // Moving to another zone does change the picture, so the comparison above means something.
@@ -175,7 +175,7 @@ void TestForm1Pixels::moveWithinOneZoneKeepsPixels() {
     QVERIFY(render() != onFive);
 }
 
-void TestForm1Pixels::borderLines_data() {
+void TestEditorWindowPixels::borderLines_data() {
     QTest::addColumn<int>("x");
     QTest::addColumn<int>("y");
     QTest::addColumn<QRgb>("colour");
@@ -187,7 +187,7 @@ void TestForm1Pixels::borderLines_data() {
     QTest::newRow("top left corner") << 240 << 120 << grey;
 }
 
-void TestForm1Pixels::borderLines() {
+void TestEditorWindowPixels::borderLines() {
     QFETCH(int, x);
     QFETCH(int, y);
     QFETCH(QRgb, colour);
@@ -196,7 +196,7 @@ void TestForm1Pixels::borderLines() {
     QVERIFY2(found == colour, qPrintable(hex(found)));
 }
 
-void TestForm1Pixels::screenFollowsEveryChange() {
+void TestEditorWindowPixels::screenFollowsEveryChange() {
     if (!qFuzzyCompare(expectedScale(), 1.0))
         QSKIP("the offscreen platform grabs windows at scale 1 only");
 
@@ -227,5 +227,5 @@ void TestForm1Pixels::screenFollowsEveryChange() {
     QTRY_COMPARE(onScreen(), render());
 }
 
-QTEST_MAIN(TestForm1Pixels)
-#include "tst_form1_pixels.moc"
+QTEST_MAIN(TestEditorWindowPixels)
+#include "tst_editor_window_pixels.moc"

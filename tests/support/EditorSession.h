@@ -8,8 +8,8 @@
 class QLineEdit;
 
 namespace glyphor {
-class Form1;
-class Form2;
+class EditorWindow;
+class CollectionWindow;
 } // namespace glyphor
 
 // One fresh, shown editor window per test, driven the way the user drives it, together with
@@ -22,17 +22,17 @@ public:
     EditorSession(const EditorSession&) = delete;
     EditorSession& operator=(const EditorSession&) = delete;
 
-    glyphor::Form1& form1() const { return *form1_; }
+    glyphor::EditorWindow& form1() const { return *form1_; }
     QLineEdit& code() const;
     QLineEdit& zeichen() const;
 
     // A click on the button that appends the code line to the collection window.
     void collect() const;
-    // Triggers the menu action of Form1 with this object name.
+    // Triggers the menu action of EditorWindow with this object name.
     void trigger(const QString& actionName) const;
 
 private:
-    std::unique_ptr<glyphor::Form1> form1_;
+    std::unique_ptr<glyphor::EditorWindow> form1_;
 };
 
 // The child with this object name; a missing one ends the test run, as nothing can be checked.
@@ -46,7 +46,7 @@ template <typename T> T& requireChild(const QWidget& parent, const QString& name
 // The visible top-level window with this object name, or null: a closed window may linger,
 // hidden, until its deferred deletion runs.
 QWidget* visibleTopLevel(const QString& objectName);
-glyphor::Form2* visibleCollectionWindow();
+glyphor::CollectionWindow* visibleCollectionWindow();
 
 // Runs the deletions that windows closed with WA_DeleteOnClose have queued.
 void processDeferredDeletes();

@@ -2,8 +2,8 @@
 // the editor window takes no input while it is open.
 
 #include "EditorSession.h"
-#include "Form1.h"
-#include "Info_Dialog.h"
+#include "EditorWindow.h"
+#include "InfoDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,7 +52,7 @@ private slots:
     void editorTakesNoInputWhileOpen();
 
 private:
-    // Opens the window through the menu entry "?" of Form1.
+    // Opens the window through the menu entry "?" of EditorWindow.
     QDialog& openInfo() const;
     // Where a point of the editor's surface lies in the editor's window.
     QPoint onSurface(QPoint surfacePixels) const;
@@ -84,19 +84,19 @@ QDialog& TestInfoDialog::openInfo() const {
 }
 
 QPoint TestInfoDialog::onSurface(QPoint surfacePixels) const {
-    const glyphor::Form1& form1 = session_->form1();
+    const glyphor::EditorWindow& form1 = session_->form1();
     return form1.centralWidget()->mapTo(&form1, surfacePixels);
 }
 
 QPoint TestInfoDialog::onInfoMenu() const {
-    const glyphor::Form1& form1 = session_->form1();
+    const glyphor::EditorWindow& form1 = session_->form1();
     const QMenuBar* bar = form1.menuBar();
     auto& entry = requireChild<QAction>(form1, QStringLiteral("men_info"));
     return bar->mapTo(&form1, bar->actionGeometry(&entry).center());
 }
 
 void TestInfoDialog::noticeText() {
-    const QString notice = glyphor::infoText();
+    const QString notice = glyphor::noticeText();
     QVERIFY2(notice.startsWith(noticeStart), qPrintable(notice));
     const QString closingLine = notice.mid(noticeStart.size());
     QVERIFY(!closingLine.trimmed().isEmpty());
@@ -151,7 +151,7 @@ void TestInfoDialog::sameTextOnEveryOpening() {
 
     const QDialog& second = openInfo();
     QCOMPARE(requireChild<QLabel>(second, QStringLiteral("Label3")).text(), firstText);
-    QVERIFY(firstText.endsWith(glyphor::infoText().mid(noticeStart.size())));
+    QVERIFY(firstText.endsWith(glyphor::noticeText().mid(noticeStart.size())));
 }
 
 void TestInfoDialog::closesAndIsDestroyed_data() {
@@ -185,12 +185,12 @@ void TestInfoDialog::closesAndIsDestroyed() {
 }
 
 void TestInfoDialog::editorTakesNoInputWhileOpen() {
-    glyphor::Form1& form1 = session_->form1();
+    glyphor::EditorWindow& form1 = session_->form1();
     QWindow* editor = form1.windowHandle();
     // 900, 1400 twips: the left half of the middle bar, segment 5.
     const QPoint onSegment5 = onSurface(QPoint(60, 93));
     const auto untouched = form1.segments().lines();
-    const int aktiv = form1.segmentAktiv();
+    const int aktiv = form1.activeSegment();
     const QString code = session_->code().text();
 
     QDialog& dialog = openInfo();
@@ -200,7 +200,7 @@ void TestInfoDialog::editorTakesNoInputWhileOpen() {
     QTest::mouseMove(editor, onSegment5);
     QTest::mouseClick(editor, Qt::LeftButton, {}, onSegment5);
     QVERIFY(form1.segments().lines() == untouched);
-    QCOMPARE(form1.segmentAktiv(), aktiv);
+    QCOMPARE(form1.activeSegment(), aktiv);
     QCOMPARE(session_->code().text(), code);
     QTest::mouseClick(editor, Qt::LeftButton, {}, onInfoMenu());
     QCOMPARE(openInfoWindows(), 1);
@@ -210,10 +210,10 @@ void TestInfoDialog::editorTakesNoInputWhileOpen() {
                       Qt::LeftButton);
     processDeferredDeletes();
     QTest::mouseMove(editor, onSegment5);
-    QCOMPARE(form1.segmentAktiv(), 5);
-    QCOMPARE(form1.segments()[5].DrawMode, form1.markierung());
+    QCOMPARE(form1.activeSegment(), 5);
+    QCOMPARE(form1.segments()[5].drawMode, form1.highlightMode());
     QTest::mouseClick(editor, Qt::LeftButton, {}, onSegment5);
-    QCOMPARE(form1.segments()[5].BorderColor, form1.farbeAn());
+    QCOMPARE(form1.segments()[5].borderColor, form1.litColour());
     QCOMPARE(session_->code().text(), "Case \"\": i2cOut 32 : i2cOut 0");
     QTest::mouseClick(editor, Qt::LeftButton, {}, onInfoMenu());
     QCOMPARE(openInfoWindows(), 1);

@@ -6,10 +6,10 @@ namespace glyphor {
 // bands; a pair of band numbers is looked up in a fixed table. Bands are closed intervals of
 // twips tested in order, so a bound shared by two bands belongs to the first. Positions are
 // compared exactly as given, without rounding.
-int Spalte(double x);
-int Zeile(double y);
+int columnBand(double x);
+int rowBand(double y);
 
-// The segment index whose zone holds (x, y), or KeinSegment.
+// The segment index whose zone holds (x, y), or NoSegment.
 int segmentAt(double x, double y);
 
 } // namespace glyphor

@@ -5,8 +5,8 @@
 // sequence of steps runs inside QApplication::exec().
 
 #include "EditorSession.h"
-#include "Form1.h"
-#include "Form2.h"
+#include "EditorWindow.h"
+#include "CollectionWindow.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -20,9 +20,9 @@
 namespace {
 
 enum class Step {
-    Collect,    // click on the collect button of Form1
-    CloseForm1, // the close box of Form1
-    CloseForm2, // the close box of Form2
+    Collect,    // click on the collect button of EditorWindow
+    CloseForm1, // the close box of EditorWindow
+    CloseForm2, // the close box of CollectionWindow
     Ende,       // the menu entry "Ende"
 };
 
@@ -96,14 +96,14 @@ void TestProgramLifetime::lastWindowEndsProgram_data() {
     QTest::addColumn<QList<int>>("announced");
 
     using enum Step;
-    QTest::newRow("close box of Form1 alone") << QList{CloseForm1} << QList{1};
-    QTest::newRow("Form2 keeps the program after Form1's close box")
+    QTest::newRow("close box of EditorWindow alone") << QList{CloseForm1} << QList{1};
+    QTest::newRow("Form2 keeps the program after EditorWindow's close box")
         << QList{Collect, CloseForm1, CloseForm2} << QList{0, 0, 1};
     QTest::newRow("Form2 closed before Form1")
         << QList{Collect, CloseForm2, CloseForm1} << QList{0, 0, 1};
-    QTest::newRow("Ende with Form2 open") << QList{Collect, Collect, Ende} << QList{0, 0, 1};
+    QTest::newRow("Ende with CollectionWindow open") << QList{Collect, Collect, Ende} << QList{0, 0, 1};
     QTest::newRow("Ende without Form2") << QList{Ende} << QList{1};
-    QTest::newRow("Ende after Form2 was closed")
+    QTest::newRow("Ende after CollectionWindow was closed")
         << QList{Collect, CloseForm2, Ende} << QList{0, 0, 1};
 }
 

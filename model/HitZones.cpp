@@ -29,10 +29,10 @@ constexpr std::array<Band, 5> rowBands{{
     {2450, 2650}, // bottom bar
 }};
 
-constexpr int _ = KeinSegment;
+constexpr int _ = NoSegment;
 
-// Zonentabelle[Spalte - 1][Zeile - 1]
-constexpr std::array<std::array<int, 5>, 5> Zonentabelle{{
+// The segment of each pair of bands: zoneTable[column - 1][row - 1]
+constexpr std::array<std::array<int, 5>, 5> zoneTable{{
     {_, 7, _, 4, _},
     {3, 1, 5, 6, 0},
     {_, 13, _, 2, _},
@@ -51,20 +51,20 @@ int bandOf(const std::array<Band, 5>& bands, double v) {
 
 } // namespace
 
-int Spalte(double x) {
+int columnBand(double x) {
     return bandOf(columnBands, x);
 }
 
-int Zeile(double y) {
+int rowBand(double y) {
     return bandOf(rowBands, y);
 }
 
 int segmentAt(double x, double y) {
-    const int spalte = Spalte(x);
-    const int zeile = Zeile(y);
-    if (spalte == 0 || zeile == 0)
-        return KeinSegment;
-    return Zonentabelle[spalte - 1][zeile - 1];
+    const int column = columnBand(x);
+    const int row = rowBand(y);
+    if (column == 0 || row == 0)
+        return NoSegment;
+    return zoneTable[column - 1][row - 1];
 }
 
 } // namespace glyphor

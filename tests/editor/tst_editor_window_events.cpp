@@ -1,7 +1,7 @@
 // The editor window at work: pointer moves and presses over the figure, typing, the options, the
 // clear and copy buttons, the shortcuts and the menu, each driven through real input events.
 
-#include "Form1Driver.h"
+#include "EditorDriver.h"
 
 #include <QPointer>
 
@@ -25,7 +25,7 @@ QString clipboardText() {
 
 } // namespace
 
-class TestForm1Events : public QObject {
+class TestEditorWindowEvents : public QObject {
     Q_OBJECT
 
 private slots:
@@ -60,37 +60,37 @@ private:
     void assertLit(std::initializer_list<int> lit);
     void assertHighlightOnly(int segment);
 
-    std::unique_ptr<Form1Driver> d;
+    std::unique_ptr<EditorDriver> d;
 };
 
-void TestForm1Events::init() {
-    d = std::make_unique<Form1Driver>();
+void TestEditorWindowEvents::init() {
+    d = std::make_unique<EditorDriver>();
     QVERIFY(d->isReady());
 }
 
-void TestForm1Events::cleanup() {
+void TestEditorWindowEvents::cleanup() {
     d.reset();
 }
 
 // Exactly the given segments have the lit colour; every other one the unlit colour.
-void TestForm1Events::assertLit(std::initializer_list<int> lit) {
+void TestEditorWindowEvents::assertLit(std::initializer_list<int> lit) {
     for (int i = 0; i < 16; ++i) {
         const bool shouldBeLit = std::find(lit.begin(), lit.end(), i) != lit.end();
-        QVERIFY2(d->form().segments()[i].BorderColor == (shouldBeLit ? blau : hellgrau),
+        QVERIFY2(d->form().segments()[i].borderColor == (shouldBeLit ? blau : hellgrau),
                  qPrintable(QStringLiteral("segment %1").arg(i)));
     }
 }
 
 // Exactly the given segment (or none, for 100) is highlighted and recorded as active.
-void TestForm1Events::assertHighlightOnly(int segment) {
-    QCOMPARE(d->form().segmentAktiv(), segment);
+void TestEditorWindowEvents::assertHighlightOnly(int segment) {
+    QCOMPARE(d->form().activeSegment(), segment);
     for (int i = 0; i < 16; ++i) {
-        QVERIFY2(d->form().segments()[i].DrawMode == (i == segment ? 15 : 13),
+        QVERIFY2(d->form().segments()[i].drawMode == (i == segment ? 15 : 13),
                  qPrintable(QStringLiteral("segment %1").arg(i)));
     }
 }
 
-void TestForm1Events::typicalRoad() {
+void TestEditorWindowEvents::typicalRoad() {
     d->moveTo({900, 1400});
     assertHighlightOnly(5);
     assertLit({});
@@ -106,7 +106,7 @@ void TestForm1Events::typicalRoad() {
     assertHighlightOnly(5);
 }
 
-void TestForm1Events::nameFollowsTyping() {
+void TestEditorWindowEvents::nameFollowsTyping() {
     d->toggleSegment(15);
     d->click(d->zeichen());
     QTest::keyClick(&d->zeichen(), 'A');
@@ -119,7 +119,7 @@ void TestForm1Events::nameFollowsTyping() {
     QCOMPARE(d->code(), QStringLiteral("Case \"A \"\": i2cOut 0 : i2cOut 128"));
 }
 
-void TestForm1Events::letterA_data() {
+void TestEditorWindowEvents::letterA_data() {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
@@ -144,7 +144,7 @@ void TestForm1Events::letterA_data() {
                                 << "77,22";
 }
 
-void TestForm1Events::letterA() {
+void TestEditorWindowEvents::letterA() {
     QFETCH(QString, option);
     QFETCH(QString, name);
     QFETCH(QString, expected);
@@ -161,7 +161,7 @@ void TestForm1Events::letterA() {
     QCOMPARE(d->zeichen().text(), name);
 }
 
-void TestForm1Events::optionClickRecomputes_data() {
+void TestEditorWindowEvents::optionClickRecomputes_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("expected");
@@ -183,7 +183,7 @@ void TestForm1Events::optionClickRecomputes_data() {
                                      << "Case \"A\": i2cOut 119 : i2cOut 34";
 }
 
-void TestForm1Events::optionClickRecomputes() {
+void TestEditorWindowEvents::optionClickRecomputes() {
     QFETCH(QString, before);
     QFETCH(QString, option);
     QFETCH(QString, expected);
@@ -202,7 +202,7 @@ void TestForm1Events::optionClickRecomputes() {
         QCOMPARE(d->control<QRadioButton>(each).isChecked(), option == QLatin1String(each));
 }
 
-void TestForm1Events::anyButtonToggles_data() {
+void TestEditorWindowEvents::anyButtonToggles_data() {
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<Qt::KeyboardModifiers>("keys");
 
@@ -214,7 +214,7 @@ void TestForm1Events::anyButtonToggles_data() {
     QTest::newRow("right with alt") << Qt::RightButton << Qt::KeyboardModifiers(Qt::AltModifier);
 }
 
-void TestForm1Events::anyButtonToggles() {
+void TestEditorWindowEvents::anyButtonToggles() {
     QFETCH(Qt::MouseButton, button);
     QFETCH(Qt::KeyboardModifiers, keys);
 
@@ -229,7 +229,7 @@ void TestForm1Events::anyButtonToggles() {
     assertHighlightOnly(10);
 }
 
-void TestForm1Events::pressActsOnLastSegmentFound() {
+void TestEditorWindowEvents::pressActsOnLastSegmentFound() {
     d->moveTo(segmentMiddles[5]);
     // The press lands over segment 13 without a movement there: segment 5 switches.
     d->pressWithoutMoving(segmentMiddles[13]);
@@ -238,14 +238,14 @@ void TestForm1Events::pressActsOnLastSegmentFound() {
     QCOMPARE(d->code(), QStringLiteral("Case \"\": i2cOut 32 : i2cOut 0"));
 }
 
-void TestForm1Events::pressBeforeAnyMovement_data() {
+void TestEditorWindowEvents::pressBeforeAnyMovement_data() {
     QTest::addColumn<int>("landsOn");
 
     QTest::newRow("over segment 0") << 0;
     QTest::newRow("over segment 5") << 5;
 }
 
-void TestForm1Events::pressBeforeAnyMovement() {
+void TestEditorWindowEvents::pressBeforeAnyMovement() {
     QFETCH(int, landsOn);
 
     d->pressWithoutMoving(segmentMiddles[static_cast<size_t>(landsOn)]);
@@ -254,7 +254,7 @@ void TestForm1Events::pressBeforeAnyMovement() {
     QCOMPARE(d->code(), startCode);
 }
 
-void TestForm1Events::gapRemovesHighlight_data() {
+void TestEditorWindowEvents::gapRemovesHighlight_data() {
     QTest::addColumn<int>("x");
     QTest::addColumn<int>("y");
 
@@ -267,7 +267,7 @@ void TestForm1Events::gapRemovesHighlight_data() {
     QTest::newRow("below the figure") << 840 << 2700;
 }
 
-void TestForm1Events::gapRemovesHighlight() {
+void TestEditorWindowEvents::gapRemovesHighlight() {
     QFETCH(int, x);
     QFETCH(int, y);
 
@@ -286,7 +286,7 @@ void TestForm1Events::gapRemovesHighlight() {
     QCOMPARE(d->code(), QStringLiteral("Case \"\": i2cOut 32 : i2cOut 0"));
 }
 
-void TestForm1Events::clearKeepsHighlight() {
+void TestEditorWindowEvents::clearKeepsHighlight() {
     d->click("Option_hex");
     d->typeInto(d->zeichen(), QStringLiteral("A"));
     for (int segment : segmentsOfA)
@@ -305,7 +305,7 @@ void TestForm1Events::clearKeepsHighlight() {
     QCOMPARE(d->code(), QStringLiteral("A: 0,0"));
 }
 
-void TestForm1Events::leavingForControlKeepsHighlight_data() {
+void TestEditorWindowEvents::leavingForControlKeepsHighlight_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QPoint>("probe");
     QTest::addColumn<bool>("pressRecomputes");
@@ -321,7 +321,7 @@ void TestForm1Events::leavingForControlKeepsHighlight_data() {
     QTest::newRow("off the window") << "" << QPoint() << false;
 }
 
-void TestForm1Events::leavingForControlKeepsHighlight() {
+void TestEditorWindowEvents::leavingForControlKeepsHighlight() {
     QFETCH(QString, name);
     QFETCH(QPoint, probe);
     QFETCH(bool, pressRecomputes);
@@ -348,7 +348,7 @@ void TestForm1Events::leavingForControlKeepsHighlight() {
                                         : QStringLiteral("von Hand"));
 }
 
-void TestForm1Events::copyPutsCodeOnClipboard_data() {
+void TestEditorWindowEvents::copyPutsCodeOnClipboard_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("codeEdited");
 
@@ -360,7 +360,7 @@ void TestForm1Events::copyPutsCodeOnClipboard_data() {
     QTest::newRow("Ctrl+C in Code, Code edited by hand") << "Ctrl+C in Code" << true;
 }
 
-void TestForm1Events::copyPutsCodeOnClipboard() {
+void TestEditorWindowEvents::copyPutsCodeOnClipboard() {
     QFETCH(QString, how);
     QFETCH(bool, codeEdited);
 
@@ -393,7 +393,7 @@ void TestForm1Events::copyPutsCodeOnClipboard() {
     QCOMPARE(d->zeichen().text(), QStringLiteral("AB"));
 }
 
-void TestForm1Events::ctrlXWhileTypingEnds() {
+void TestEditorWindowEvents::ctrlXWhileTypingEnds() {
     d->typeInto(d->zeichen(), QStringLiteral("AB"));
     d->zeichen().selectAll();
     QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
@@ -405,7 +405,7 @@ void TestForm1Events::ctrlXWhileTypingEnds() {
     QCOMPARE(clipboardText(), QStringLiteral("vorher"));
 }
 
-void TestForm1Events::endClosesCollectionWindowToo() {
+void TestEditorWindowEvents::endClosesCollectionWindowToo() {
     d->click("Command_Zwischenablage");
     QPointer<QWidget> collection = d->collectionWindow();
     QVERIFY(collection);
@@ -416,7 +416,7 @@ void TestForm1Events::endClosesCollectionWindowToo() {
     QTRY_VERIFY(!collection || !collection->isVisible());
 }
 
-void TestForm1Events::infoEntryOpensModalDialog() {
+void TestEditorWindowEvents::infoEntryOpensModalDialog() {
     QAction* info = d->form().findChild<QAction*>(QStringLiteral("men_info"));
     QVERIFY(info);
     info->trigger();
@@ -428,7 +428,7 @@ void TestForm1Events::infoEntryOpensModalDialog() {
     QTRY_VERIFY(!dialog || !dialog->isVisible());
 }
 
-void TestForm1Events::longName_data() {
+void TestEditorWindowEvents::longName_data() {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
@@ -444,7 +444,7 @@ void TestForm1Events::longName_data() {
                          << ": 8,80";
 }
 
-void TestForm1Events::longName() {
+void TestEditorWindowEvents::longName() {
     QFETCH(QString, option);
     QFETCH(QString, before);
     QFETCH(QString, after);
@@ -471,5 +471,5 @@ void TestForm1Events::longName() {
     QVERIFY(code == before + name + after);
 }
 
-QTEST_MAIN(TestForm1Events)
-#include "tst_form1_events.moc"
+QTEST_MAIN(TestEditorWindowEvents)
+#include "tst_editor_window_events.moc"

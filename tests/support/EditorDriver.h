@@ -1,7 +1,8 @@
 #pragma once
 
-#include "Form1.h"
-#include "Form2.h"
+#include "EditorWindow.h"
+#include "CollectionWindow.h"
+#include "SegmentPoints.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,73 +13,34 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
-#include <array>
 
 namespace glyphor::test {
-
-// A position in twips on the editor's client area.
-struct TwipsPoint {
-    int x;
-    int y;
-};
-
-// The middle of each segment's line, indexed by segment. Each lies inside that segment's hit
-// zone as well, so the same point both picks the segment and samples its pixels. All values are
-// multiples of 15 twips: whole pixels at every scale.
-inline constexpr std::array<TwipsPoint, 16> segmentMiddles{{
-    {840, 2520},  // 0  bottom bar, left half
-    {840, 900},   // 1  upper-left diagonal
-    {1200, 1980}, // 2  lower centre stroke
-    {840, 360},   // 3  top bar, left half
-    {480, 1920},  // 4  lower-left side
-    {900, 1440},  // 5  middle bar, left half
-    {840, 1980},  // 6  lower-left diagonal
-    {480, 960},   // 7  upper-left side
-    {1920, 1920}, // 8  lower-right side
-    {1560, 900},  // 9  upper-right diagonal
-    {1500, 1440}, // 10 middle bar, right half
-    {1920, 960},  // 11 upper-right side
-    {1560, 2520}, // 12 bottom bar, right half
-    {1200, 900},  // 13 upper centre stroke
-    {1560, 1980}, // 14 lower-right diagonal
-    {1560, 360},  // 15 top bar, right half
-}};
-
-// The centre of the figure: no segment's zone and no line's pixels.
-inline constexpr TwipsPoint figureCentre{1200, 1440};
-
-inline constexpr int twipsPerPixel = 15;
-
-// Pointer events carry whole pixels; a position between two pixels goes to the one before it.
-inline QPoint toPixels(TwipsPoint p) {
-    return {p.x / twipsPerPixel, p.y / twipsPerPixel};
-}
 
 inline const QString startCode = QStringLiteral("Case \"\": i2cOut 0 : i2cOut 0");
 
 // Drives a real editor window as a user does: pointer moves to places on its client area or
 // onto its controls, presses wherever the pointer is, typing into the text boxes. The pointer is
 // parked outside every window before the window appears, so no test starts with a stale hover.
-class Form1Driver {
+class EditorDriver {
 public:
-    Form1Driver() {
+    EditorDriver() {
         moveOffWindow();
         form_.show();
         ready_ = QTest::qWaitForWindowExposed(&form_) && QTest::qWaitForWindowActive(&form_);
     }
 
-    ~Form1Driver() {
+    ~EditorDriver() {
         // A collection window has no owner; it must not outlive the test that opened it.
         if (QWidget* collection = collectionWindow())
             collection->close();
     }
 
-    Form1Driver(const Form1Driver&) = delete;
-    Form1Driver& operator=(const Form1Driver&) = delete;
+    EditorDriver(const EditorDriver&) = delete;
+    EditorDriver& operator=(const EditorDriver&) = delete;
 
     bool isReady() const { return ready_; }
 
-    Form1& form() { return form_; }
+    EditorWindow& form() { return form_; }
     QWidget& surface() { return *form_.centralWidget(); }
 
     template <typename Control> Control& control(const char* name) {
@@ -168,7 +130,7 @@ private:
     // Left of and above every screen: no window lies there.
     static constexpr QPoint offWindow{-100, -100};
 
-    Form1 form_;
+    EditorWindow form_;
     bool ready_ = false;
 };
 

@@ -8,20 +8,19 @@ class QPushButton;
 namespace glyphor {
 
 // The notice on the terms of use, built anew on every opening.
-QString infoText();
+QString noticeText();
 
 // The modal notice window behind the menu entry "?". Created on each opening, it deletes
 // itself when it closes.
-class Info_Dialog : public QDialog {
+class InfoDialog : public QDialog {
+    Q_OBJECT
+
 public:
-    explicit Info_Dialog(QWidget* owner);
+    explicit InfoDialog(QWidget* owner);
 
 private:
-    void Form_Load();
-    void OKButton_Click();
-
-    QLabel* Label3 = nullptr;
-    QPushButton* OKButton = nullptr;
+    QLabel* noticeLabel_ = nullptr;
+    QPushButton* okButton_ = nullptr;
 };
 
 } // namespace glyphor

@@ -1,0 +1,210 @@
+#include "EditorWindow.h"
+
+#include "BorderLines.h"
+#include "Clipboard.h"
+#include "CollectionWindow.h"
+#include "Controls.h"
+#include "HitZones.h"
+#include "InfoDialog.h"
+#include "LineSurface.h"
+#include "Pictures.h"
+#include "QtText.h"
+#include "WindowSettings.h"
+#include "WindowShortcuts.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace glyphor {
+
+namespace {
+
+const QString copyToolTip = QStringLiteral("kopieren in Zwischenablage");
+
+QFont courierNew(double pointSize, bool bold) {
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+EditorWindow::EditorWindow(QWidget* parent)
+    // The pointer has not been over the figure yet: no segment.
+    : QMainWindow(parent), activeSegment_(NoSegment) {
+    setObjectName(QStringLiteral("Form1"));
+    surface_ = new LineSurface(this);
+    setCentralWidget(surface_);
+    createMenu();
+    createControls();
+    showFigure();
+    applyWindowSettings(*this, *surface_,
+                        {.caption = QStringLiteral("  Glyphor"),
+                         .icon = QIcon(pictures::gear),
+                         .clientSizeTwips = QSize(6330, 3585)});
+    connectHandlers();
+    load();
+}
+
+EditorWindow::~EditorWindow() = default;
+
+CollectionWindow* EditorWindow::collectionWindow() const { return collection_; }
+
+void EditorWindow::createMenu() {
+    QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("Datei"));
+    fileMenu->setObjectName(QStringLiteral("men_Datei"));
+    endAction_ = fileMenu->addAction(QStringLiteral("Ende"));
+    endAction_->setObjectName(QStringLiteral("men_datei_Ende"));
+    endAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+
+    QMenu* editMenu = menuBar()->addMenu(QStringLiteral("Bearbeiten"));
+    editMenu->setObjectName(QStringLiteral("men_bearbeiten"));
+    copyAction_ = editMenu->addAction(QStringLiteral("Kopieren "));
+    copyAction_->setObjectName(QStringLiteral("men_bearbeiten_kopieren"));
+    copyAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+
+    infoAction_ = menuBar()->addAction(QStringLiteral("?"));
+    infoAction_->setObjectName(QStringLiteral("men_info"));
+    menuBar()->setAccessibleName(QStringLiteral("Menüleiste"));
+}
+
+void EditorWindow::createControls() {
+    QWidget& w = *surface_;
+    // Created back to front: the group box lies beneath the options it frames.
+    formatFrame_ = makeGroupBox(w, QStringLiteral("Frame1"), {2400, 1440, 2295, 1335});
+    banner_ = makeImage(w, QStringLiteral("Image1"), {2280, 120, 3855, 1050}, pictures::banner);
+    clearButton_ =
+        makePictureButton(w, QStringLiteral("Command_CLR"), {240, 2880, 550, 550}, pictures::cross);
+    codeBox_ = makeTextBox(w, QStringLiteral("Code"), {2400, 3000, 3735, 375}, courierNew(9, true));
+    codeBox_->setText(QStringLiteral("Code"));
+    copyButton_ = makePictureButton(w, QStringLiteral("Command_copy"), {1560, 2880, 550, 550},
+                                    pictures::folder, copyToolTip);
+    withCodeOption_ = makeOptionButton(w, QStringLiteral("Option_mit_Code"),
+                                       {2640, 1680, 1335, 255}, QStringLiteral("mit Code"));
+    decimalOption_ = makeOptionButton(w, QStringLiteral("Option_dez"), {2640, 2040, 1215, 255},
+                                      QStringLiteral("dezimal"));
+    hexOption_ = makeOptionButton(w, QStringLiteral("Option_hex"), {2640, 2400, 1215, 255},
+                                  QStringLiteral("hex"));
+    nameBox_ = makeTextBox(w, QStringLiteral("Zeichen"), {3840, 1657, 495, 300},
+                           courierNew(9.75, false));
+    collectButton_ = makePictureButton(w, QStringLiteral("Command_Zwischenablage"),
+                                       {5520, 2280, 550, 550}, pictures::sheet, copyToolTip);
+    clearButton_->setAccessibleName(QStringLiteral("Alle Segmente löschen"));
+    collectButton_->setAccessibleName(QStringLiteral("Sammeln in Zwischenablage"));
+    // Names for assistive technology where neither a caption nor a tooltip gives one.
+    w.setAccessibleName(QStringLiteral("16-Segment-Figur"));
+    w.setAccessibleDescription(
+        QStringLiteral("Zeigen hebt ein Segment hervor, Klicken schaltet es ein oder aus"));
+    formatFrame_->setAccessibleName(QStringLiteral("Ausgabeformat"));
+    banner_->setAccessibleName(QStringLiteral("Glyphor, 16-Segment-Zeichengenerator"));
+
+    QWidget::setTabOrder(clearButton_, codeBox_);
+    QWidget::setTabOrder(codeBox_, copyButton_);
+    QWidget::setTabOrder(copyButton_, withCodeOption_);
+    QWidget::setTabOrder(withCodeOption_, decimalOption_);
+    QWidget::setTabOrder(decimalOption_, hexOption_);
+    QWidget::setTabOrder(hexOption_, nameBox_);
+    QWidget::setTabOrder(nameBox_, collectButton_);
+    clearButton_->setFocus();
+
+    auto* shortcutsFirst = new WindowShortcutsFirst(*this);
+    shortcutsFirst->watch(*nameBox_);
+    shortcutsFirst->watch(*codeBox_);
+}
+
+void EditorWindow::showFigure() {
+    for (int i = 0; i < SegmentCount; ++i)
+        surface_->addLine(segments_[i]); // line number i is segment i
+    for (const LineRecord& border : borderLines)
+        surface_->addLine(border);
+    segments_.setObserver([this](int i) { surface_->setLine(i, segments_[i]); });
+}
+
+void EditorWindow::connectHandlers() {
+    connect(surface_, &LineSurface::pointerMoved, this, &EditorWindow::highlightSegmentAt);
+    connect(surface_, &LineSurface::pointerPressed, this, &EditorWindow::toggleActiveSegment);
+    connect(clearButton_, &QToolButton::clicked, this, &EditorWindow::clearFigure);
+    connect(copyButton_, &QToolButton::clicked, this, &EditorWindow::copyCode);
+    connect(collectButton_, &QToolButton::clicked, this, &EditorWindow::collectCode);
+    connect(nameBox_, &QLineEdit::textChanged, this, &EditorWindow::updateCode);
+    for (QRadioButton* option : {withCodeOption_, decimalOption_, hexOption_})
+        connect(option, &QRadioButton::clicked, this, &EditorWindow::updateCode);
+    connect(endAction_, &QAction::triggered, this, &EditorWindow::endProgram);
+    connect(copyAction_, &QAction::triggered, this, &EditorWindow::copyCode);
+    connect(infoAction_, &QAction::triggered, this, &EditorWindow::showInfo);
+}
+
+void EditorWindow::load() {
+    highlightMode_ = MergePen;
+    litColour_ = Blue;
+    withCodeOption_->click(); // selecting the option runs its click handling
+}
+
+void EditorWindow::highlightSegmentAt(QPointF twips) {
+    // The screen hears only the net change: the segment left and the segment entered.
+    SegmentArray::ChangeBatch batch(segments_);
+    segments_.resetHighlight();
+    const int segment = segmentAt(twips.x(), twips.y());
+    activeSegment_ = NoSegment;
+    if (segment != NoSegment) {
+        segments_.highlight(segment, highlightMode_);
+        activeSegment_ = segment;
+    }
+}
+
+// A press acts on the segment found by the last movement, not on where it lands.
+void EditorWindow::toggleActiveSegment() {
+    if (activeSegment_ < NoSegment)
+        segments_.toggle(activeSegment_, litColour_);
+    updateCode();
+}
+
+void EditorWindow::clearFigure() {
+    segments_.clear();
+    updateCode();
+}
+
+void EditorWindow::copyCode() { setClipboardText(codeBox_->text()); }
+
+void EditorWindow::collectCode() {
+    if (!collection_ || !collection_->isVisible()) {
+        collection_ = new CollectionWindow; // top-level, no owner; it deletes itself when closed
+        collection_->show();
+    }
+    collection_->append(codeBox_->text());
+}
+
+void EditorWindow::showInfo() {
+    auto* dialog = new InfoDialog(this); // owned by this window until it closes and deletes itself
+    dialog->open();
+}
+
+// One option is selected from the moment the window has loaded, and options only ever pass the
+// selection on.
+OutputFormat EditorWindow::outputFormat() const {
+    if (withCodeOption_->isChecked())
+        return OutputFormat::WithCode;
+    if (decimalOption_->isChecked())
+        return OutputFormat::Decimal;
+    return OutputFormat::Hex;
+}
+
+void EditorWindow::updateCode() {
+    const CodeBytes bytes = codeBytes(segments_, litColour_);
+    codeBox_->setText(toQString(codeLine(u16view(nameBox_->text()), bytes, outputFormat())));
+}
+
+void EditorWindow::endProgram() {
+    close();
+    if (collection_)
+        collection_->close();
+}
+
+} // namespace glyphor

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "CodeLine.h"
+#include "SegmentArray.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QToolButton;
+
+namespace glyphor {
+
+class CollectionWindow;
+class LineSurface;
+
+// The editor window: the segment figure, the character name, the three output formats, the code
+// line and the buttons that copy, gather and clear it. Each control event has one short
+// handler; most end in one of the two shared procedures, updateCode() and endProgram().
+class EditorWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit EditorWindow(QWidget* parent = nullptr);
+    ~EditorWindow() override;
+
+    const SegmentArray& segments() const { return segments_; }
+    int activeSegment() const { return activeSegment_; }
+    Colour litColour() const { return litColour_; }
+    int highlightMode() const { return highlightMode_; }
+    CollectionWindow* collectionWindow() const;
+
+private:
+    void createMenu();
+    void createControls();
+    void showFigure();
+    void connectHandlers();
+    void load();
+
+    void highlightSegmentAt(QPointF twips);
+    void toggleActiveSegment();
+    void clearFigure();
+    void copyCode();
+    void collectCode();
+    void showInfo();
+
+    void updateCode();
+    void endProgram();
+
+    OutputFormat outputFormat() const;
+
+    SegmentArray segments_;
+    int activeSegment_;
+    int highlightMode_ = 0;
+    Colour litColour_ = 0;
+
+    LineSurface* surface_ = nullptr;
+    QToolButton* collectButton_ = nullptr;
+    QLineEdit* nameBox_ = nullptr;
+    QRadioButton* hexOption_ = nullptr;
+    QRadioButton* decimalOption_ = nullptr;
+    QRadioButton* withCodeOption_ = nullptr;
+    QGroupBox* formatFrame_ = nullptr;
+    QToolButton* copyButton_ = nullptr;
+    QLineEdit* codeBox_ = nullptr;
+    QToolButton* clearButton_ = nullptr;
+    QLabel* banner_ = nullptr;
+    QAction* endAction_ = nullptr;
+    QAction* copyAction_ = nullptr;
+    QAction* infoAction_ = nullptr;
+
+    // The collection window has no owner; it deletes itself when closed.
+    QPointer<CollectionWindow> collection_;
+};
+
+} // namespace glyphor
