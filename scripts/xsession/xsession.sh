@@ -1,6 +1,7 @@
-# Sourced by the end-to-end tests: a private X server with a window manager, as a user has,
-# torn down when the test ends. Set GLYPHOR_NO_WM=1 to run without the window manager and
-# XFT_DPI=192 to give Qt a device pixel ratio of 2.
+# Sourced by the end-to-end tests, the package test and scripts/screenshots.sh: a private X
+# server with a window manager, as a user has, torn down when the script ends. Set
+# GLYPHOR_NO_WM=1 to run without the window manager and XFT_DPI=192 to give Qt a device pixel
+# ratio of 2.
 
 XSESSION_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
