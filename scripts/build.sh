@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Configures and builds Glyphor into a build folder (default: build; GLYPHOR_BUILD_DIR chooses
 # another), everything or just GLYPHOR_BUILD_TARGET. Extra arguments go to CMake's configure
-# step. Rebuilding an up-to-date tree does nothing.
+# step, which runs every time so that they take effect in an existing folder too; CMake keeps
+# them in its cache for later runs. Rebuilding an up-to-date tree does nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir="${GLYPHOR_BUILD_DIR:-build}"
-if [ ! -f "$build_dir/build.ninja" ]; then
-    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+# Configuring is quiet when it succeeds; when it fails, CMake's messages say why.
+if ! log=$(cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" 2>&1); then
+    printf '%s\n' "$log" >&2
+    echo "glyphor: configuring $build_dir failed" >&2
+    exit 1
 fi
 cmake --build "$build_dir" ${GLYPHOR_BUILD_TARGET:+--target "$GLYPHOR_BUILD_TARGET"}

@@ -2,13 +2,15 @@
 # Installs the Debian packages Glyphor needs that are not installed yet.
 #   install-packages.sh run    what building and starting the program needs
 #   install-packages.sh test   that, plus what the tests and benchmarks need
-# A second run finds everything in place and installs nothing.
+# A second run finds everything in place and installs nothing. Where it cannot install (not
+# Debian 12, no apt-get, neither root nor sudo) it says so in one line and leaves the build to
+# go on with what is there: CMake then names whatever is really missing.
 set -euo pipefail
 
 build_packages=(
     cmake ninja-build g++ pkgconf
     qt6-base-dev libxcb1-dev
-    fonts-liberation2
+    fonts-liberation2 qt6-translations-l10n
 )
 test_packages=(
     xvfb xauth openbox xdotool xclip x11-utils x11-xserver-utils x11-apps
@@ -34,20 +36,40 @@ for package in "${wanted[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-if ! command -v apt-get >/dev/null 2>&1; then
-    echo "glyphor: missing packages (${missing[*]}) and no apt-get to install them; this needs Debian 12." >&2
-    exit 1
-fi
+# Goes on without installing: one line on what is missing and why nothing is installed.
+skip() { # reason
+    echo "glyphor: $1; not installing packages (missing: ${missing[*]}); the build goes on with what is installed." >&2
+    exit 0
+}
+
+# The package names and versions above are Debian 12's.
+is_debian_12() {
+    local release=/etc/os-release
+    [ -r "$release" ] || release=/usr/lib/os-release
+    [ -r "$release" ] || return 1
+    # shellcheck source=/dev/null # the system's, read in a subshell to keep its names out
+    (. "$release" && [ "${ID:-}" = debian ] && [ "${VERSION_ID:-}" = 12 ])
+}
+
+is_debian_12 || skip "this is not Debian 12"
+command -v apt-get >/dev/null 2>&1 || skip "there is no apt-get"
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then
-    if ! command -v sudo >/dev/null 2>&1; then
-        echo "glyphor: missing packages (${missing[*]}); run as root or install sudo." >&2
-        exit 1
-    fi
+    command -v sudo >/dev/null 2>&1 || skip "this is not root and there is no sudo"
     as_root=(sudo)
 fi
 
+# Quiet when it works; apt's own messages when it does not.
+apt_get() { # arguments...
+    local log
+    if ! log=$("${as_root[@]}" apt-get "$@" 2>&1); then
+        printf '%s\n' "$log" >&2
+        echo "glyphor: apt-get $1 failed" >&2
+        exit 1
+    fi
+}
+
 echo "glyphor: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update -q >/dev/null
-"${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null
+apt_get update -q
+apt_get install -y -q --no-install-recommends "${missing[@]}"

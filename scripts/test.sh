@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Glyphor and runs every test: once in the normal build,
-# then the unit and widget tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, builds Glyphor and runs every test: once in the normal build
+# (GLYPHOR_BUILD_DIR, default build), then the unit and widget tests again under
+# AddressSanitizer and UndefinedBehaviorSanitizer in a folder beside it (its name plus -asan).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+build_dir="${GLYPHOR_BUILD_DIR:-build}"
+build_dir="${build_dir%/}"
+asan_dir="$build_dir-asan"
 bash scripts/install-packages.sh test
 
-bash scripts/build.sh
-(cd build && ctest --output-on-failure --parallel 2)
+GLYPHOR_BUILD_DIR="$build_dir" bash scripts/build.sh
+(cd "$build_dir" && ctest --output-on-failure --parallel 2)
 
-GLYPHOR_BUILD_DIR=build-asan bash scripts/build.sh -DGLYPHOR_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
-(cd build-asan && ctest --output-on-failure --parallel 2 --label-exclude 'e2e|install')
+GLYPHOR_BUILD_DIR="$asan_dir" bash scripts/build.sh -DGLYPHOR_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+(cd "$asan_dir" && ctest --output-on-failure --parallel 2 --label-exclude 'e2e|install')

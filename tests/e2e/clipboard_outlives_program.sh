@@ -4,7 +4,8 @@
 # another program takes the clipboard. Run with CLIPBOARD_MANAGER=xclipboard (takes the clipboard
 # over by itself), CLIPBOARD_MANAGER=save-targets (saves on request only) or without.
 set -euo pipefail
-source "$(dirname "$0")/xsession.sh"
+# shellcheck source=SCRIPTDIR/../../scripts/xsession/xsession.sh
+source "$(dirname "$0")/../../scripts/xsession/xsession.sh"
 xsession_start
 case "${CLIPBOARD_MANAGER:-}" in
 xclipboard)

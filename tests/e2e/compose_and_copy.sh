@@ -2,7 +2,8 @@
 # A user composes characters with the pointer and the keyboard in the real program and pastes
 # the code line from the system clipboard.
 set -euo pipefail
-source "$(dirname "$0")/xsession.sh"
+# shellcheck source=SCRIPTDIR/../../scripts/xsession/xsession.sh
+source "$(dirname "$0")/../../scripts/xsession/xsession.sh"
 xsession_start
 glyphor_start_editor
 

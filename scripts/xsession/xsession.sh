@@ -1,9 +1,12 @@
-# Sourced by the end-to-end tests: a private X server with a window manager, as a user has,
-# torn down when the test ends. Set GLYPHOR_NO_WM=1 to run without the window manager and
-# XFT_DPI=192 to give Qt a device pixel ratio of 2.
+# shellcheck shell=bash
+# Sourced by the end-to-end tests, the package test and scripts/screenshots.sh: a private X
+# server with a window manager, as a user has, torn down when the script ends. Set
+# GLYPHOR_NO_WM=1 to run without the window manager and XFT_DPI=192 to give Qt a device pixel
+# ratio of 2.
 
 XSESSION_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
+# shellcheck disable=SC2086 # GLYPHOR_PIDS and EXTRA_PIDS are lists of pids
 xsession_cleanup() {
     local status=$?
     set +e
@@ -17,14 +20,13 @@ xsession_cleanup() {
 trap xsession_cleanup EXIT
 
 xsession_start() {
-    local n
+    local n _
     for n in $(seq 90 190); do
         [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
         # -noreset keeps resources such as Xft.dpi when the last client disconnects.
         Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
         XVFB_PID=$!
-        local i
-        for i in $(seq 1 100); do
+        for _ in $(seq 1 100); do
             [ -e "/tmp/.X11-unix/X$n" ] && break
             sleep 0.05
         done
@@ -41,7 +43,7 @@ xsession_start() {
     if [ -z "${GLYPHOR_NO_WM:-}" ]; then
         openbox --sm-disable >/dev/null 2>&1 &
         WM_PID=$!
-        for i in $(seq 1 100); do
+        for _ in $(seq 1 100); do
             xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
             sleep 0.05
         done
@@ -68,10 +70,10 @@ glyphor_start_editor() {
 # waits until the window is gone. A message sent in the first moments after the window maps is
 # now and then never delivered to the program, so it is sent again, as a user would click again.
 press_close_box() { # window
-    local try
-    for try in 1 2 3; do
+    local _
+    for _ in 1 2 3; do
         /usr/bin/python3 "$XSESSION_DIR/close_window.py" "$1"
-        for i in $(seq 1 40); do
+        for _ in $(seq 1 40); do
             xwininfo -id "$1" 2>/dev/null | grep -q IsViewable || return 0
             sleep 0.05
         done
@@ -98,8 +100,8 @@ expect_eq() { # what expected actual
 
 # Waits up to ten seconds for a command to succeed (a loaded machine can be slow).
 wait_until() {
-    local i
-    for i in $(seq 1 200); do
+    local _
+    for _ in $(seq 1 200); do
         "$@" && return 0
         sleep 0.05
     done
