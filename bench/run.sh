@@ -8,11 +8,7 @@ cd "$(dirname "$0")/.."
 bash scripts/install-packages.sh test
 
 build_dir=build-bench
-if [ ! -f "$build_dir/build.ninja" ]; then
-    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGLYPHOR_BENCHMARKS=ON \
-        -DBUILD_TESTING=OFF >/dev/null
-fi
-cmake --build "$build_dir" --target glyphor_startup_probe glyphor_startup_floor \
-    glyphor_event_cost glyphor_model_bench
+GLYPHOR_BUILD_DIR=$build_dir GLYPHOR_BUILD_TARGET=glyphor_benchmarks bash scripts/build.sh \
+    -DCMAKE_BUILD_TYPE=Release -DGLYPHOR_BENCHMARKS=ON -DBUILD_TESTING=OFF
 
 python3 bench/measure.py "$build_dir" "$@"

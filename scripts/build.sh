@@ -6,8 +6,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir="${GLYPHOR_BUILD_DIR:-build}"
+# A new folder builds optimised with debug information unless told otherwise; an existing one
+# keeps the build type it was given.
+defaults=()
+[ -f "$build_dir/CMakeCache.txt" ] || defaults=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 # Configuring is quiet when it succeeds; when it fails, CMake's messages say why.
-if ! log=$(cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" 2>&1); then
+if ! log=$(cmake -S . -B "$build_dir" -G Ninja "${defaults[@]}" "$@" 2>&1); then
     printf '%s\n' "$log" >&2
     echo "glyphor: configuring $build_dir failed" >&2
     exit 1
