@@ -1,9 +1,9 @@
 // The collection window as the user meets it: opened and filled by the editor's collect
 // button, edited by hand, and emptied onto the clipboard when it closes.
 
-#include "EditorSession.h"
-#include "EditorWindow.h"
 #include "CollectionWindow.h"
+#include "EditorTest.h"
+#include "EditorWindow.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -12,9 +12,8 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include <memory>
-
 using glyphor::CollectionWindow;
+using namespace glyphor::test;
 
 namespace {
 
@@ -24,14 +23,10 @@ QPlainTextEdit& textBox(const CollectionWindow& form2) {
 
 } // namespace
 
-class TestCollectionWindow : public QObject {
+class TestCollectionWindow : public EditorTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void appendAddsLineBreakAndLine_data();
     void appendAddsLineBreakAndLine();
     void appendTakesWhatCodeHolds();
@@ -52,32 +47,17 @@ private:
     // Puts the line into Code, as if typed there, and clicks the collect button.
     void collect(const QString& line) const;
     CollectionWindow& openCollection(const QStringList& lines) const;
-
-    std::unique_ptr<EditorSession> session_;
 };
 
-void TestCollectionWindow::initTestCase() {
-    // Closing the test's windows must not end the test runner.
-    QApplication::setQuitOnLastWindowClosed(false);
-}
-
-void TestCollectionWindow::init() {
-    session_ = std::make_unique<EditorSession>();
-}
-
-void TestCollectionWindow::cleanup() {
-    session_.reset();
-}
-
 void TestCollectionWindow::collect(const QString& line) const {
-    session_->code().setText(line);
-    session_->collect();
+    driver().codeBox().setText(line);
+    driver().collect();
 }
 
 CollectionWindow& TestCollectionWindow::openCollection(const QStringList& lines) const {
     for (const QString& line : lines)
         collect(line);
-    CollectionWindow* form2 = visibleCollectionWindow();
+    CollectionWindow* form2 = driver().collectionWindow();
     if (!form2)
         qFatal("collecting did not open Form2");
     return *form2;
@@ -99,7 +79,7 @@ void TestCollectionWindow::appendAddsLineBreakAndLine() {
     QFETCH(QStringList, lines);
     QFETCH(QString, gathered);
 
-    QVERIFY(!visibleCollectionWindow());
+    QVERIFY(!driver().collectionWindow());
     CollectionWindow& form2 = openCollection(lines);
     QCOMPARE(form2.text(), gathered);
 
@@ -109,16 +89,16 @@ void TestCollectionWindow::appendAddsLineBreakAndLine() {
 
 void TestCollectionWindow::appendTakesWhatCodeHolds() {
     // Right after loading, Code holds the line of the empty figure.
-    session_->collect();
-    CollectionWindow* form2 = visibleCollectionWindow();
+    driver().collect();
+    CollectionWindow* form2 = driver().collectionWindow();
     QVERIFY(form2);
     QCOMPARE(form2->text(), "\r\nCase \"\": i2cOut 0 : i2cOut 0");
 
     // Whatever the user typed into Code is what the next append takes.
-    QLineEdit& code = session_->code();
+    QLineEdit& code = driver().codeBox();
     code.selectAll();
     QTest::keyClicks(&code, "eigene Zeile");
-    session_->collect();
+    driver().collect();
     QCOMPARE(form2->text(), "\r\nCase \"\": i2cOut 0 : i2cOut 0\r\neigene Zeile");
 }
 
@@ -142,10 +122,10 @@ void TestCollectionWindow::codeLineSurvivesExactly() {
     const QString line =
         QStringLiteral("Case \"") + zeichen + QStringLiteral("\": i2cOut 0 : i2cOut 0");
 
-    session_->zeichen().setText(zeichen);
-    QCOMPARE(session_->code().text(), line);
-    session_->collect();
-    CollectionWindow* form2 = visibleCollectionWindow();
+    driver().zeichen().setText(zeichen);
+    QCOMPARE(driver().codeBox().text(), line);
+    driver().collect();
+    CollectionWindow* form2 = driver().collectionWindow();
     QVERIFY(form2);
     QCOMPARE(form2->text(), "\r\n" + line);
 
@@ -196,7 +176,7 @@ void TestCollectionWindow::appendKeepsUserEdits() {
     QTest::keyClicks(&box, typed);
 
     collect("L2");
-    QCOMPARE(visibleCollectionWindow(), &form2);
+    QCOMPARE(driver().collectionWindow(), &form2);
     QCOMPARE(form2.text(), gathered);
     form2.close();
     QCOMPARE(clipboardText(), gathered);
@@ -207,15 +187,15 @@ void TestCollectionWindow::appendLeavesVisibleWindowAlone() {
     // The user has put the window somewhere else and gone back to the editor.
     const QPoint placed(400, 300);
     form2.move(placed);
-    session_->form1().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&session_->form1()));
+    driver().form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&driver().form()));
 
     collect("L2");
     // Activation requests reach the application through its event queue.
     QCoreApplication::processEvents();
-    QCOMPARE(visibleCollectionWindow(), &form2);
+    QCOMPARE(driver().collectionWindow(), &form2);
     QCOMPARE(form2.pos(), placed);
-    QCOMPARE(QApplication::activeWindow(), &session_->form1());
+    QCOMPARE(QApplication::activeWindow(), &driver().form());
 }
 
 void TestCollectionWindow::windowDesign() {
@@ -273,14 +253,14 @@ void TestCollectionWindow::closeHandsWholeTextToClipboard() {
 void TestCollectionWindow::closeDestroysWindowAndNextAppendStartsEmpty() {
     QPointer<CollectionWindow> first = &openCollection({"L1", "L2"});
     first->close();
-    QVERIFY(!visibleCollectionWindow());
+    QVERIFY(!driver().collectionWindow());
     processDeferredDeletes();
     QVERIFY(first.isNull());
-    QCOMPARE(session_->form1().collectionWindow(), nullptr);
+    QCOMPARE(driver().form().collectionWindow(), nullptr);
     QCOMPARE(clipboardText(), "\r\nL1\r\nL2");
 
     collect("L3");
-    CollectionWindow* second = visibleCollectionWindow();
+    CollectionWindow* second = driver().collectionWindow();
     QVERIFY(second);
     QCOMPARE(second->text(), "\r\nL3");
     QCOMPARE(textBox(*second).toPlainText(), "\nL3");
@@ -290,9 +270,9 @@ void TestCollectionWindow::endeClosesBothWindows() {
     QPointer<CollectionWindow> form2 = &openCollection({"L1", "L2"});
     putOnClipboard(QStringLiteral("sentinel"));
 
-    session_->trigger(QStringLiteral("men_datei_Ende"));
-    QVERIFY(!session_->form1().isVisible());
-    QVERIFY(!visibleCollectionWindow());
+    driver().trigger(QStringLiteral("men_datei_Ende"));
+    QVERIFY(!driver().form().isVisible());
+    QVERIFY(!driver().collectionWindow());
     processDeferredDeletes();
     QVERIFY(form2.isNull());
     QCOMPARE(clipboardText(), "\r\nL1\r\nL2");
@@ -314,8 +294,8 @@ void TestCollectionWindow::endeWithoutCollectionLeavesClipboard() {
     }
     putOnClipboard(QStringLiteral("sentinel"));
 
-    session_->trigger(QStringLiteral("men_datei_Ende"));
-    QVERIFY(!session_->form1().isVisible());
+    driver().trigger(QStringLiteral("men_datei_Ende"));
+    QVERIFY(!driver().form().isVisible());
     QCOMPARE(clipboardText(), "sentinel");
 }
 

@@ -1,12 +1,14 @@
 // The editor window at work: pointer moves and presses over the figure, typing, the options, the
 // clear and copy buttons, the shortcuts and the menu, each driven through real input events.
 
-#include "EditorDriver.h"
+#include "EditorTest.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QPointer>
+#include <QRadioButton>
 
 #include <algorithm>
-#include <memory>
 
 using namespace glyphor;
 using namespace glyphor::test;
@@ -19,19 +21,12 @@ constexpr Colour hellgrau = 0x00E0E0E0;
 // The segments of the letter A: Byte_1 = 119, Byte_2 = 34.
 constexpr std::array<int, 8> segmentsOfA{0, 1, 2, 4, 5, 6, 9, 13};
 
-QString clipboardText() {
-    return QGuiApplication::clipboard()->text();
-}
-
 } // namespace
 
-class TestEditorWindowEvents : public QObject {
+class TestEditorWindowEvents : public EditorTest {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void typicalRoad();
     void nameFollowsTyping();
     void letterA_data();
@@ -59,64 +54,53 @@ private slots:
 private:
     void assertLit(std::initializer_list<int> lit);
     void assertHighlightOnly(int segment);
-
-    std::unique_ptr<EditorDriver> d;
 };
-
-void TestEditorWindowEvents::init() {
-    d = std::make_unique<EditorDriver>();
-    QVERIFY(d->isReady());
-}
-
-void TestEditorWindowEvents::cleanup() {
-    d.reset();
-}
 
 // Exactly the given segments have the lit colour; every other one the unlit colour.
 void TestEditorWindowEvents::assertLit(std::initializer_list<int> lit) {
     for (int i = 0; i < 16; ++i) {
         const bool shouldBeLit = std::find(lit.begin(), lit.end(), i) != lit.end();
-        QVERIFY2(d->form().segments()[i].borderColor == (shouldBeLit ? blau : hellgrau),
+        QVERIFY2(driver().form().segments()[i].borderColor == (shouldBeLit ? blau : hellgrau),
                  qPrintable(QStringLiteral("segment %1").arg(i)));
     }
 }
 
 // Exactly the given segment (or none, for 100) is highlighted and recorded as active.
 void TestEditorWindowEvents::assertHighlightOnly(int segment) {
-    QCOMPARE(d->form().activeSegment(), segment);
+    QCOMPARE(driver().form().activeSegment(), segment);
     for (int i = 0; i < 16; ++i) {
-        QVERIFY2(d->form().segments()[i].drawMode == (i == segment ? 15 : 13),
+        QVERIFY2(driver().form().segments()[i].drawMode == (i == segment ? 15 : 13),
                  qPrintable(QStringLiteral("segment %1").arg(i)));
     }
 }
 
 void TestEditorWindowEvents::typicalRoad() {
-    d->moveTo({900, 1400});
+    driver().moveTo(segmentMiddles[5]);
     assertHighlightOnly(5);
     assertLit({});
 
-    d->pressHere();
+    driver().pressHere();
     assertLit({5});
-    QCOMPARE(d->code(), QStringLiteral("Case \"\": i2cOut 32 : i2cOut 0"));
+    QCOMPARE(driver().code(), QStringLiteral("Case \"\": i2cOut 32 : i2cOut 0"));
 
-    d->click(d->zeichen());
-    QTest::keyClicks(&d->zeichen(), QStringLiteral("-"));
-    QCOMPARE(d->code(), QStringLiteral("Case \"-\": i2cOut 32 : i2cOut 0"));
+    driver().click(driver().zeichen());
+    QTest::keyClicks(&driver().zeichen(), QStringLiteral("-"));
+    QCOMPARE(driver().code(), QStringLiteral("Case \"-\": i2cOut 32 : i2cOut 0"));
     // Moving onto the text box left the segment highlighted.
     assertHighlightOnly(5);
 }
 
 void TestEditorWindowEvents::nameFollowsTyping() {
-    d->toggleSegment(15);
-    d->click(d->zeichen());
-    QTest::keyClick(&d->zeichen(), 'A');
-    QCOMPARE(d->code(), QStringLiteral("Case \"A\": i2cOut 0 : i2cOut 128"));
-    QTest::keyClick(&d->zeichen(), Qt::Key_Space);
-    QCOMPARE(d->code(), QStringLiteral("Case \"A \": i2cOut 0 : i2cOut 128"));
-    QTest::keyClicks(&d->zeichen(), QStringLiteral("\"b"));
-    QCOMPARE(d->code(), QStringLiteral("Case \"A \"b\": i2cOut 0 : i2cOut 128"));
-    QTest::keyClick(&d->zeichen(), Qt::Key_Backspace);
-    QCOMPARE(d->code(), QStringLiteral("Case \"A \"\": i2cOut 0 : i2cOut 128"));
+    driver().toggleSegment(15);
+    driver().click(driver().zeichen());
+    QTest::keyClick(&driver().zeichen(), 'A');
+    QCOMPARE(driver().code(), QStringLiteral("Case \"A\": i2cOut 0 : i2cOut 128"));
+    QTest::keyClick(&driver().zeichen(), Qt::Key_Space);
+    QCOMPARE(driver().code(), QStringLiteral("Case \"A \": i2cOut 0 : i2cOut 128"));
+    QTest::keyClicks(&driver().zeichen(), QStringLiteral("\"b"));
+    QCOMPARE(driver().code(), QStringLiteral("Case \"A \"b\": i2cOut 0 : i2cOut 128"));
+    QTest::keyClick(&driver().zeichen(), Qt::Key_Backspace);
+    QCOMPARE(driver().code(), QStringLiteral("Case \"A \"\": i2cOut 0 : i2cOut 128"));
 }
 
 void TestEditorWindowEvents::letterA_data() {
@@ -149,16 +133,16 @@ void TestEditorWindowEvents::letterA() {
     QFETCH(QString, name);
     QFETCH(QString, expected);
 
-    d->click(qPrintable(option));
+    driver().click(option);
     // Typing a name and deleting it again leaves an empty name that has been through the box.
-    d->typeInto(d->zeichen(), name.isEmpty() ? QStringLiteral("x") : name);
-    d->typeInto(d->zeichen(), name);
+    driver().typeInto(driver().zeichen(), name.isEmpty() ? QStringLiteral("x") : name);
+    driver().typeInto(driver().zeichen(), name);
     for (int segment : segmentsOfA)
-        d->toggleSegment(segment);
+        driver().toggleSegment(segment);
 
     assertLit({0, 1, 2, 4, 5, 6, 9, 13});
-    QCOMPARE(d->code(), expected);
-    QCOMPARE(d->zeichen().text(), name);
+    QCOMPARE(driver().code(), expected);
+    QCOMPARE(driver().zeichen().text(), name);
 }
 
 void TestEditorWindowEvents::optionClickRecomputes_data() {
@@ -189,17 +173,17 @@ void TestEditorWindowEvents::optionClickRecomputes() {
     QFETCH(QString, expected);
 
     for (int segment : segmentsOfA)
-        d->toggleSegment(segment);
-    d->typeInto(d->zeichen(), QStringLiteral("A"));
-    d->click(qPrintable(before));
+        driver().toggleSegment(segment);
+    driver().typeInto(driver().zeichen(), QStringLiteral("A"));
+    driver().click(before);
     // Text typed into Code stays until the next recomputation replaces it.
-    d->typeInto(d->codeBox(), QStringLiteral("von Hand"));
-    QCOMPARE(d->code(), QStringLiteral("von Hand"));
+    driver().typeInto(driver().codeBox(), QStringLiteral("von Hand"));
+    QCOMPARE(driver().code(), QStringLiteral("von Hand"));
 
-    d->click(qPrintable(option));
-    QCOMPARE(d->code(), expected);
+    driver().click(option);
+    QCOMPARE(driver().code(), expected);
     for (const char* each : {"Option_mit_Code", "Option_dez", "Option_hex"})
-        QCOMPARE(d->control<QRadioButton>(each).isChecked(), option == QLatin1String(each));
+        QCOMPARE(driver().control<QRadioButton>(each).isChecked(), option == QLatin1String(each));
 }
 
 void TestEditorWindowEvents::anyButtonToggles_data() {
@@ -218,24 +202,24 @@ void TestEditorWindowEvents::anyButtonToggles() {
     QFETCH(Qt::MouseButton, button);
     QFETCH(Qt::KeyboardModifiers, keys);
 
-    d->moveTo(segmentMiddles[10]);
-    d->pressHere(button, keys);
+    driver().moveTo(segmentMiddles[10]);
+    driver().pressHere(button, keys);
     assertLit({10});
-    QCOMPARE(d->code(), QStringLiteral("Case \"\": i2cOut 0 : i2cOut 4"));
+    QCOMPARE(driver().code(), QStringLiteral("Case \"\": i2cOut 0 : i2cOut 4"));
 
-    d->pressHere(button, keys);
+    driver().pressHere(button, keys);
     assertLit({});
-    QCOMPARE(d->code(), startCode);
+    QCOMPARE(driver().code(), startCode);
     assertHighlightOnly(10);
 }
 
 void TestEditorWindowEvents::pressActsOnLastSegmentFound() {
-    d->moveTo(segmentMiddles[5]);
+    driver().moveTo(segmentMiddles[5]);
     // The press lands over segment 13 without a movement there: segment 5 switches.
-    d->pressWithoutMoving(segmentMiddles[13]);
+    driver().pressWithoutMoving(segmentMiddles[13]);
     assertLit({5});
     assertHighlightOnly(5);
-    QCOMPARE(d->code(), QStringLiteral("Case \"\": i2cOut 32 : i2cOut 0"));
+    QCOMPARE(driver().code(), QStringLiteral("Case \"\": i2cOut 32 : i2cOut 0"));
 }
 
 void TestEditorWindowEvents::pressBeforeAnyMovement_data() {
@@ -248,10 +232,10 @@ void TestEditorWindowEvents::pressBeforeAnyMovement_data() {
 void TestEditorWindowEvents::pressBeforeAnyMovement() {
     QFETCH(int, landsOn);
 
-    d->pressWithoutMoving(segmentMiddles[static_cast<size_t>(landsOn)]);
+    driver().pressWithoutMoving(segmentMiddles[static_cast<size_t>(landsOn)]);
     assertLit({});
     assertHighlightOnly(100);
-    QCOMPARE(d->code(), startCode);
+    QCOMPARE(driver().code(), startCode);
 }
 
 void TestEditorWindowEvents::gapRemovesHighlight_data() {
@@ -271,38 +255,38 @@ void TestEditorWindowEvents::gapRemovesHighlight() {
     QFETCH(int, x);
     QFETCH(int, y);
 
-    d->toggleSegment(5);
-    d->typeInto(d->codeBox(), QStringLiteral("von Hand"));
-    d->moveTo(segmentMiddles[5]);
+    driver().toggleSegment(5);
+    driver().typeInto(driver().codeBox(), QStringLiteral("von Hand"));
+    driver().moveTo(segmentMiddles[5]);
     assertHighlightOnly(5);
 
-    d->moveTo({x, y});
+    driver().moveTo({x, y});
     assertHighlightOnly(100);
     assertLit({5});
 
     // A press in a gap switches nothing but still rewrites the code line.
-    d->pressHere();
+    driver().pressHere();
     assertLit({5});
-    QCOMPARE(d->code(), QStringLiteral("Case \"\": i2cOut 32 : i2cOut 0"));
+    QCOMPARE(driver().code(), QStringLiteral("Case \"\": i2cOut 32 : i2cOut 0"));
 }
 
 void TestEditorWindowEvents::clearKeepsHighlight() {
-    d->click("Option_hex");
-    d->typeInto(d->zeichen(), QStringLiteral("A"));
+    driver().click("Option_hex");
+    driver().typeInto(driver().zeichen(), QStringLiteral("A"));
     for (int segment : segmentsOfA)
-        d->toggleSegment(segment);
-    QCOMPARE(d->code(), QStringLiteral("A: 77,22"));
+        driver().toggleSegment(segment);
+    QCOMPARE(driver().code(), QStringLiteral("A: 77,22"));
     assertHighlightOnly(13);
 
-    d->click("Command_CLR");
+    driver().click("Command_CLR");
     assertLit({});
     assertHighlightOnly(13);
-    QCOMPARE(d->code(), QStringLiteral("A: 0,0"));
+    QCOMPARE(driver().code(), QStringLiteral("A: 0,0"));
 
     // Clearing an empty figure changes nothing.
-    d->click("Command_CLR");
+    driver().click("Command_CLR");
     assertLit({});
-    QCOMPARE(d->code(), QStringLiteral("A: 0,0"));
+    QCOMPARE(driver().code(), QStringLiteral("A: 0,0"));
 }
 
 void TestEditorWindowEvents::leavingForControlKeepsHighlight_data() {
@@ -326,26 +310,26 @@ void TestEditorWindowEvents::leavingForControlKeepsHighlight() {
     QFETCH(QPoint, probe);
     QFETCH(bool, pressRecomputes);
 
-    d->toggleSegment(9);
-    d->typeInto(d->codeBox(), QStringLiteral("von Hand"));
-    d->moveTo(segmentMiddles[13]);
+    driver().toggleSegment(9);
+    driver().typeInto(driver().codeBox(), QStringLiteral("von Hand"));
+    driver().moveTo(segmentMiddles[13]);
     assertHighlightOnly(13);
 
     if (name.isEmpty()) {
-        d->moveOffWindow();
-        QVERIFY(!d->widgetUnderPointer());
+        driver().moveOffWindow();
+        QVERIFY(!driver().widgetUnderPointer());
     } else {
-        QWidget& control = d->control<QWidget>(qPrintable(name));
-        d->moveOnto(control, probe);
-        QCOMPARE(d->widgetUnderPointer(), &control);
+        QWidget& control = driver().control<QWidget>(name);
+        driver().moveOnto(control, probe);
+        QCOMPARE(driver().widgetUnderPointer(), &control);
     }
     assertHighlightOnly(13);
 
-    d->pressHere();
+    driver().pressHere();
     assertLit({9});
     assertHighlightOnly(13);
-    QCOMPARE(d->code(), pressRecomputes ? QStringLiteral("Case \"\": i2cOut 0 : i2cOut 2")
-                                        : QStringLiteral("von Hand"));
+    QCOMPARE(driver().code(), pressRecomputes ? QStringLiteral("Case \"\": i2cOut 0 : i2cOut 2")
+                                              : QStringLiteral("von Hand"));
 }
 
 void TestEditorWindowEvents::copyPutsCodeOnClipboard_data() {
@@ -364,65 +348,65 @@ void TestEditorWindowEvents::copyPutsCodeOnClipboard() {
     QFETCH(QString, how);
     QFETCH(bool, codeEdited);
 
-    d->toggleSegment(3);
-    d->typeInto(d->zeichen(), QStringLiteral("AB"));
+    driver().toggleSegment(3);
+    driver().typeInto(driver().zeichen(), QStringLiteral("AB"));
     if (codeEdited)
-        d->typeInto(d->codeBox(), QStringLiteral("von Hand"));
+        driver().typeInto(driver().codeBox(), QStringLiteral("von Hand"));
     const QString expected = codeEdited ? QStringLiteral("von Hand")
                                         : QStringLiteral("Case \"AB\": i2cOut 8 : i2cOut 0");
-    QCOMPARE(d->code(), expected);
-    QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+    QCOMPARE(driver().code(), expected);
+    putOnClipboard(QStringLiteral("vorher"));
 
     if (how == QLatin1String("Ctrl+C in Zeichen")) {
-        d->click(d->zeichen());
-        d->zeichen().setSelection(0, 1);
-        QTest::keyClick(&d->zeichen(), Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(d->zeichen().selectedText(), QStringLiteral("A"));
+        driver().click(driver().zeichen());
+        driver().zeichen().setSelection(0, 1);
+        QTest::keyClick(&driver().zeichen(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(driver().zeichen().selectedText(), QStringLiteral("A"));
     } else if (how == QLatin1String("Ctrl+C in Code")) {
-        d->click(d->codeBox());
-        d->codeBox().setSelection(1, 3);
-        QTest::keyClick(&d->codeBox(), Qt::Key_C, Qt::ControlModifier);
+        driver().click(driver().codeBox());
+        driver().codeBox().setSelection(1, 3);
+        QTest::keyClick(&driver().codeBox(), Qt::Key_C, Qt::ControlModifier);
     } else if (how == QLatin1String("Kopieren ")) {
-        d->form().findChild<QAction*>(QStringLiteral("men_bearbeiten_kopieren"))->trigger();
+        driver().trigger(QStringLiteral("men_bearbeiten_kopieren"));
     } else {
-        d->click(qPrintable(how));
+        driver().click(how);
     }
 
     QCOMPARE(clipboardText(), expected);
-    QCOMPARE(d->code(), expected);
-    QCOMPARE(d->zeichen().text(), QStringLiteral("AB"));
+    QCOMPARE(driver().code(), expected);
+    QCOMPARE(driver().zeichen().text(), QStringLiteral("AB"));
 }
 
 void TestEditorWindowEvents::ctrlXWhileTypingEnds() {
-    d->typeInto(d->zeichen(), QStringLiteral("AB"));
-    d->zeichen().selectAll();
-    QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+    driver().typeInto(driver().zeichen(), QStringLiteral("AB"));
+    driver().zeichen().selectAll();
+    putOnClipboard(QStringLiteral("vorher"));
 
-    QTest::keyClick(&d->zeichen(), Qt::Key_X, Qt::ControlModifier);
-    QTRY_VERIFY(!d->form().isVisible());
+    QTest::keyClick(&driver().zeichen(), Qt::Key_X, Qt::ControlModifier);
+    QTRY_VERIFY(!driver().form().isVisible());
     // The text box never saw the key: nothing was cut.
-    QCOMPARE(d->zeichen().text(), QStringLiteral("AB"));
+    QCOMPARE(driver().zeichen().text(), QStringLiteral("AB"));
     QCOMPARE(clipboardText(), QStringLiteral("vorher"));
 }
 
 void TestEditorWindowEvents::endClosesCollectionWindowToo() {
-    d->click("Command_Zwischenablage");
-    QPointer<QWidget> collection = d->collectionWindow();
+    driver().click("Command_Zwischenablage");
+    QPointer<QWidget> collection = driver().collectionWindow();
     QVERIFY(collection);
     QVERIFY(collection->isVisible());
 
-    d->form().findChild<QAction*>(QStringLiteral("men_datei_Ende"))->trigger();
-    QVERIFY(!d->form().isVisible());
+    driver().trigger(QStringLiteral("men_datei_Ende"));
+    QVERIFY(!driver().form().isVisible());
     QTRY_VERIFY(!collection || !collection->isVisible());
 }
 
 void TestEditorWindowEvents::infoEntryOpensModalDialog() {
-    QAction* info = d->form().findChild<QAction*>(QStringLiteral("men_info"));
+    QAction* info = driver().form().findChild<QAction*>(QStringLiteral("men_info"));
     QVERIFY(info);
     info->trigger();
     QTRY_VERIFY(QApplication::activeModalWidget());
     QPointer<QWidget> dialog = QApplication::activeModalWidget();
-    QCOMPARE(dialog->parentWidget(), &d->form());
+    QCOMPARE(dialog->parentWidget(), &driver().form());
     QVERIFY(dialog->isVisible());
     dialog->close();
     QTRY_VERIFY(!dialog || !dialog->isVisible());
@@ -457,16 +441,16 @@ void TestEditorWindowEvents::longName() {
     for (int i = 0; i < 40000; ++i)
         name += alphabet[(i * 7 + i / 97) % alphabet.size()];
 
-    d->toggleSegment(3);
-    d->toggleSegment(15);
-    d->click(qPrintable(option));
-    QGuiApplication::clipboard()->setText(name);
-    d->click(d->zeichen());
-    QTest::keyClick(&d->zeichen(), Qt::Key_V, Qt::ControlModifier);
+    driver().toggleSegment(3);
+    driver().toggleSegment(15);
+    driver().click(option);
+    putOnClipboard(name);
+    driver().click(driver().zeichen());
+    QTest::keyClick(&driver().zeichen(), Qt::Key_V, Qt::ControlModifier);
 
-    QCOMPARE(d->zeichen().text().size(), name.size());
-    QVERIFY(d->zeichen().text() == name);
-    const QString code = d->code();
+    QCOMPARE(driver().zeichen().text().size(), name.size());
+    QVERIFY(driver().zeichen().text() == name);
+    const QString code = driver().code();
     QCOMPARE(code.size(), before.size() + name.size() + after.size());
     QVERIFY(code == before + name + after);
 }

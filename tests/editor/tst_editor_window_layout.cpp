@@ -1,16 +1,15 @@
 // The editor window as it first appears: its state after loading, the window, the controls with
 // their places, fonts and tooltips, the tab order and the menu bar.
 
-#include "EditorDriver.h"
+#include "EditorTest.h"
 
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QToolButton>
-
-#include <memory>
 
 using namespace glyphor;
 using namespace glyphor::test;
@@ -34,13 +33,10 @@ bool edgeNear(int pixels, int twips) {
 
 Q_DECLARE_METATYPE(TwipsRect)
 
-class TestEditorWindowLayout : public QObject {
+class TestEditorWindowLayout : public EditorTest {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void startState();
     void window();
     void controlGeometry_data();
@@ -51,22 +47,10 @@ private slots:
     void fonts();
     void tabOrder();
     void menuBar();
-
-private:
-    std::unique_ptr<EditorDriver> d;
 };
 
-void TestEditorWindowLayout::init() {
-    d = std::make_unique<EditorDriver>();
-    QVERIFY(d->isReady());
-}
-
-void TestEditorWindowLayout::cleanup() {
-    d.reset();
-}
-
 void TestEditorWindowLayout::startState() {
-    const EditorWindow& form = d->form();
+    const EditorWindow& form = driver().form();
     for (int i = 0; i < 16; ++i) {
         QCOMPARE(form.segments()[i].borderColor, Colour{0x00E0E0E0});
         QCOMPARE(form.segments()[i].drawMode, 13);
@@ -75,23 +59,23 @@ void TestEditorWindowLayout::startState() {
     QCOMPARE(form.litColour(), Colour{0x00FF0000});
     QCOMPARE(form.activeSegment(), 100);
 
-    QVERIFY(d->control<QRadioButton>("Option_mit_Code").isChecked());
-    QVERIFY(!d->control<QRadioButton>("Option_dez").isChecked());
-    QVERIFY(!d->control<QRadioButton>("Option_hex").isChecked());
-    QCOMPARE(d->zeichen().text(), QString());
-    QCOMPARE(d->code(), startCode);
-    QVERIFY(d->zeichen().isEnabled() && !d->zeichen().isReadOnly());
-    QVERIFY(d->codeBox().isEnabled() && !d->codeBox().isReadOnly());
+    QVERIFY(driver().control<QRadioButton>("Option_mit_Code").isChecked());
+    QVERIFY(!driver().control<QRadioButton>("Option_dez").isChecked());
+    QVERIFY(!driver().control<QRadioButton>("Option_hex").isChecked());
+    QCOMPARE(driver().zeichen().text(), QString());
+    QCOMPARE(driver().code(), startCode);
+    QVERIFY(driver().zeichen().isEnabled() && !driver().zeichen().isReadOnly());
+    QVERIFY(driver().codeBox().isEnabled() && !driver().codeBox().isReadOnly());
 }
 
 void TestEditorWindowLayout::window() {
-    EditorWindow& form = d->form();
+    EditorWindow& form = driver().form();
     QCOMPARE(form.windowTitle(), QStringLiteral("  Glyphor"));
     QVERIFY(!form.windowIcon().isNull());
     QCOMPARE(form.windowIcon().actualSize(QSize(32, 32)), QSize(32, 32));
 
     // The client area is the central widget: 6330 x 3585 twips directly below the menu bar.
-    QWidget& client = d->surface();
+    QWidget& client = driver().surface();
     QCOMPARE(client.size(), QSize(422, 239));
     QCOMPARE(client.geometry().top(), form.menuBar()->geometry().bottom() + 1);
     QCOMPARE(client.geometry().left(), 0);
@@ -131,9 +115,9 @@ void TestEditorWindowLayout::controlGeometry() {
     QFETCH(TwipsRect, twips);
     QFETCH(bool, ownsItsMiddle);
 
-    QWidget& control = d->control<QWidget>(qPrintable(name));
+    QWidget& control = driver().control<QWidget>(name);
     // Every control, the options too, stands directly on the client area.
-    QCOMPARE(control.parentWidget(), &d->surface());
+    QCOMPARE(control.parentWidget(), &driver().surface());
     QVERIFY(control.isVisible());
 
     const QRect px = control.geometry();
@@ -145,7 +129,7 @@ void TestEditorWindowLayout::controlGeometry() {
              qPrintable(QString::number(px.height())));
 
     if (ownsItsMiddle) {
-        QWidget* atMiddle = d->surface().childAt(px.center());
+        QWidget* atMiddle = driver().surface().childAt(px.center());
         QVERIFY(atMiddle == &control || control.isAncestorOf(atMiddle));
     }
 }
@@ -164,7 +148,7 @@ void TestEditorWindowLayout::pictureButtons() {
     QFETCH(QString, name);
     QFETCH(QString, toolTip);
 
-    auto& button = d->control<QToolButton>(qPrintable(name));
+    auto& button = driver().control<QToolButton>(name);
     QCOMPARE(button.toolTip(), toolTip);
     QVERIFY(!button.icon().isNull());
     QCOMPARE(button.iconSize(), QSize(32, 32));
@@ -185,7 +169,7 @@ void TestEditorWindowLayout::fonts() {
     QFETCH(double, pointSize);
     QFETCH(bool, bold);
 
-    const QFont font = d->control<QLineEdit>(qPrintable(name)).font();
+    const QFont font = driver().control<QLineEdit>(name).font();
     QCOMPARE(font.pointSizeF(), pointSize);
     QCOMPARE(font.bold(), bold);
 
@@ -199,10 +183,10 @@ void TestEditorWindowLayout::fonts() {
 void TestEditorWindowLayout::tabOrder() {
     // The controls Tab reaches, in the order it reaches them, starting from the first.
     QStringList reached;
-    QWidget* const first = &d->control<QWidget>("Command_CLR");
+    QWidget* const first = &driver().control<QWidget>("Command_CLR");
     QWidget* w = first;
     do {
-        if ((w->focusPolicy() & Qt::TabFocus) && d->form().isAncestorOf(w) && w->isVisible())
+        if ((w->focusPolicy() & Qt::TabFocus) && driver().form().isAncestorOf(w) && w->isVisible())
             reached << w->objectName();
         w = w->nextInFocusChain();
     } while (w != first && reached.size() < 50);
@@ -214,7 +198,7 @@ void TestEditorWindowLayout::tabOrder() {
 }
 
 void TestEditorWindowLayout::menuBar() {
-    const QList<QAction*> bar = d->form().menuBar()->actions();
+    const QList<QAction*> bar = driver().form().menuBar()->actions();
     QCOMPARE(bar.size(), 3);
 
     QCOMPARE(bar[0]->text(), QStringLiteral("Datei"));

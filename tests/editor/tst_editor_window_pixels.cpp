@@ -2,11 +2,9 @@
 // sunken border, sampled from a rendering of the client area. The same checks run at scale 1 and,
 // with QT_SCALE_FACTOR=2 in the environment, at scale 2; the expected scale is read from there.
 
-#include "EditorDriver.h"
+#include "EditorTest.h"
 
 #include <QScreen>
-
-#include <memory>
 
 using namespace glyphor;
 using namespace glyphor::test;
@@ -34,13 +32,10 @@ QString hex(QRgb colour) {
 
 } // namespace
 
-class TestEditorWindowPixels : public QObject {
+class TestEditorWindowPixels : public EditorTest {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void renderingHasTheScale();
     void unlitSegments_data();
     void unlitSegments();
@@ -58,21 +53,10 @@ private:
     QImage render();
     QRgb pixelAt(const QImage& image, TwipsPoint p) const;
     QRgb background();
-
-    std::unique_ptr<EditorDriver> d;
 };
 
-void TestEditorWindowPixels::init() {
-    d = std::make_unique<EditorDriver>();
-    QVERIFY(d->isReady());
-}
-
-void TestEditorWindowPixels::cleanup() {
-    d.reset();
-}
-
 QImage TestEditorWindowPixels::render() {
-    return d->surface().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return driver().surface().grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 QRgb TestEditorWindowPixels::pixelAt(const QImage& image, TwipsPoint p) const {
@@ -83,7 +67,7 @@ QRgb TestEditorWindowPixels::pixelAt(const QImage& image, TwipsPoint p) const {
 
 // The colour beneath the lines, which merge pen combines with a line's colour.
 QRgb TestEditorWindowPixels::background() {
-    return d->surface().palette().color(QPalette::Window).rgb() & 0xFFFFFFu;
+    return driver().surface().palette().color(QPalette::Window).rgb() & 0xFFFFFFu;
 }
 
 void TestEditorWindowPixels::renderingHasTheScale() {
@@ -113,8 +97,8 @@ void TestEditorWindowPixels::litSegments_data() {
 void TestEditorWindowPixels::litSegments() {
     QFETCH(int, segment);
     const TwipsPoint middle = segmentMiddles[static_cast<size_t>(segment)];
-    d->toggle(middle);
-    d->moveTo(figureCentre); // away, so that the segment is no longer highlighted
+    driver().toggle(middle);
+    driver().moveTo(figureCentre); // away, so that the segment is no longer highlighted
 
     const QImage image = render();
     QVERIFY2(pixelAt(image, middle) == lit, qPrintable(hex(pixelAt(image, middle))));
@@ -142,11 +126,11 @@ void TestEditorWindowPixels::highlightIsOrWithBackground() {
 
     const TwipsPoint middle = segmentMiddles[static_cast<size_t>(segment)];
     if (isLit) {
-        d->toggle(middle);
-        d->moveTo(figureCentre);
+        driver().toggle(middle);
+        driver().moveTo(figureCentre);
     }
-    d->moveTo(middle);
-    QCOMPARE(d->form().activeSegment(), segment);
+    driver().moveTo(middle);
+    QCOMPARE(driver().form().activeSegment(), segment);
 
     const QRgb bg = background();
     const QRgb expected = (isLit ? lit : unlit) | bg;
@@ -155,23 +139,23 @@ void TestEditorWindowPixels::highlightIsOrWithBackground() {
     const QRgb colour = pixelAt(render(), middle);
     QVERIFY2(colour == expected, qPrintable(hex(colour) + " != " + hex(expected)));
 
-    d->moveTo(figureCentre);
+    driver().moveTo(figureCentre);
     const QRgb after = pixelAt(render(), middle);
     QVERIFY2(after == (isLit ? lit : unlit), qPrintable(hex(after)));
 }
 
 void TestEditorWindowPixels::moveWithinOneZoneKeepsPixels() {
-    d->toggleSegment(10);
-    d->moveTo({900, 1440});
-    QCOMPARE(d->form().activeSegment(), 5);
+    driver().toggleSegment(10);
+    driver().moveTo(segmentMiddles[5]);
+    QCOMPARE(driver().form().activeSegment(), 5);
     const QImage onFive = render();
 
-    d->moveTo({960, 1425});
-    QCOMPARE(d->form().activeSegment(), 5);
+    driver().moveTo({960, 1425});
+    QCOMPARE(driver().form().activeSegment(), 5);
     QCOMPARE(render(), onFive);
 
     // Moving to another zone does change the picture, so the comparison above means something.
-    d->moveTo(segmentMiddles[10]);
+    driver().moveTo(segmentMiddles[10]);
     QVERIFY(render() != onFive);
 }
 
@@ -203,11 +187,12 @@ void TestEditorWindowPixels::screenFollowsEveryChange() {
     // After every step the window on the screen shows what a full rendering shows: each change
     // repaints all the pixels it touches.
     const auto onScreen = [this] {
-        QWidget& surface = d->surface();
-        const QPoint origin = surface.mapTo(&d->form(), QPoint(0, 0));
-        return d->form()
+        QWidget& surface = driver().surface();
+        const QPoint origin = surface.mapTo(&driver().form(), QPoint(0, 0));
+        return driver()
+            .form()
             .screen()
-            ->grabWindow(d->form().winId(), origin.x(), origin.y(), surface.width(),
+            ->grabWindow(driver().form().winId(), origin.x(), origin.y(), surface.width(),
                          surface.height())
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
@@ -215,15 +200,15 @@ void TestEditorWindowPixels::screenFollowsEveryChange() {
 
     QTRY_COMPARE(onScreen(), render());
     for (int segment : {5, 1, 13, 9, 10, 2}) {
-        d->moveTo(segmentMiddles[static_cast<size_t>(segment)]);
+        driver().moveTo(segmentMiddles[static_cast<size_t>(segment)]);
         QTRY_COMPARE(onScreen(), render());
-        d->pressHere();
+        driver().pressHere();
         QTRY_COMPARE(onScreen(), render());
     }
-    d->moveTo(figureCentre);
+    driver().moveTo(figureCentre);
     QTRY_COMPARE(onScreen(), render());
-    d->moveTo(segmentMiddles[5]);
-    d->click("Command_CLR");
+    driver().moveTo(segmentMiddles[5]);
+    driver().click("Command_CLR");
     QTRY_COMPARE(onScreen(), render());
 }
 

@@ -1,7 +1,7 @@
 // The info window behind the menu entry "?": its design and text, how it closes, and that
 // the editor window takes no input while it is open.
 
-#include "EditorSession.h"
+#include "EditorTest.h"
 #include "EditorWindow.h"
 #include "InfoDialog.h"
 
@@ -16,7 +16,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include <memory>
+using namespace glyphor::test;
 
 namespace {
 
@@ -26,24 +26,15 @@ const QString noticeStart = QStringLiteral("\r\n \r\n\r\n\r\n\r\n\r\n\r\n");
 const QString labelStart = QStringLiteral("\n \n\n\n\n\n\n");
 
 int openInfoWindows() {
-    int count = 0;
-    for (const QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == QLatin1String("Info_Dialog") && window->isVisible())
-            ++count;
-    }
-    return count;
+    return visibleTopLevels(QStringLiteral("Info_Dialog"));
 }
 
 } // namespace
 
-class TestInfoDialog : public QObject {
+class TestInfoDialog : public EditorTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void noticeText();
     void windowDesign();
     void sameTextOnEveryOpening();
@@ -57,24 +48,10 @@ private:
     // Where a point of the editor's surface lies in the editor's window.
     QPoint onSurface(QPoint surfacePixels) const;
     QPoint onInfoMenu() const;
-
-    std::unique_ptr<EditorSession> session_;
 };
 
-void TestInfoDialog::initTestCase() {
-    QApplication::setQuitOnLastWindowClosed(false);
-}
-
-void TestInfoDialog::init() {
-    session_ = std::make_unique<EditorSession>();
-}
-
-void TestInfoDialog::cleanup() {
-    session_.reset();
-}
-
 QDialog& TestInfoDialog::openInfo() const {
-    session_->trigger(QStringLiteral("men_info"));
+    driver().trigger(QStringLiteral("men_info"));
     auto* dialog = qobject_cast<QDialog*>(visibleTopLevel(QStringLiteral("Info_Dialog")));
     if (!dialog)
         qFatal("the menu entry \"?\" opened no Info_Dialog");
@@ -84,12 +61,12 @@ QDialog& TestInfoDialog::openInfo() const {
 }
 
 QPoint TestInfoDialog::onSurface(QPoint surfacePixels) const {
-    const glyphor::EditorWindow& form1 = session_->form1();
+    const glyphor::EditorWindow& form1 = driver().form();
     return form1.centralWidget()->mapTo(&form1, surfacePixels);
 }
 
 QPoint TestInfoDialog::onInfoMenu() const {
-    const glyphor::EditorWindow& form1 = session_->form1();
+    const glyphor::EditorWindow& form1 = driver().form();
     const QMenuBar* bar = form1.menuBar();
     auto& entry = requireChild<QAction>(form1, QStringLiteral("men_info"));
     return bar->mapTo(&form1, bar->actionGeometry(&entry).center());
@@ -113,7 +90,7 @@ void TestInfoDialog::windowDesign() {
     QDialog& dialog = openInfo();
 
     QCOMPARE(dialog.windowTitle(), "Info zum Glyphor");
-    QCOMPARE(dialog.parentWidget(), &session_->form1());
+    QCOMPARE(dialog.parentWidget(), &driver().form());
     QVERIFY(dialog.isModal());
     QVERIFY(!dialog.windowIcon().isNull());
     // 4470 x 3195 twips, fixed, with the top-left corner at 2760, 3750 twips.
@@ -181,17 +158,16 @@ void TestInfoDialog::closesAndIsDestroyed() {
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     processDeferredDeletes();
     QVERIFY(dialog.isNull());
-    QVERIFY(session_->form1().isVisible());
+    QVERIFY(driver().form().isVisible());
 }
 
 void TestInfoDialog::editorTakesNoInputWhileOpen() {
-    glyphor::EditorWindow& form1 = session_->form1();
+    glyphor::EditorWindow& form1 = driver().form();
     QWindow* editor = form1.windowHandle();
-    // 900, 1400 twips: the left half of the middle bar, segment 5.
-    const QPoint onSegment5 = onSurface(QPoint(60, 93));
+    const QPoint onSegment5 = onSurface(toPixels(segmentMiddles[5]));
     const auto untouched = form1.segments().lines();
     const int aktiv = form1.activeSegment();
-    const QString code = session_->code().text();
+    const QString code = driver().codeBox().text();
 
     QDialog& dialog = openInfo();
     QCOMPARE(QApplication::activeModalWidget(), &dialog);
@@ -201,7 +177,7 @@ void TestInfoDialog::editorTakesNoInputWhileOpen() {
     QTest::mouseClick(editor, Qt::LeftButton, {}, onSegment5);
     QVERIFY(form1.segments().lines() == untouched);
     QCOMPARE(form1.activeSegment(), aktiv);
-    QCOMPARE(session_->code().text(), code);
+    QCOMPARE(driver().codeBox().text(), code);
     QTest::mouseClick(editor, Qt::LeftButton, {}, onInfoMenu());
     QCOMPARE(openInfoWindows(), 1);
 
@@ -214,7 +190,7 @@ void TestInfoDialog::editorTakesNoInputWhileOpen() {
     QCOMPARE(form1.segments()[5].drawMode, form1.highlightMode());
     QTest::mouseClick(editor, Qt::LeftButton, {}, onSegment5);
     QCOMPARE(form1.segments()[5].borderColor, form1.litColour());
-    QCOMPARE(session_->code().text(), "Case \"\": i2cOut 32 : i2cOut 0");
+    QCOMPARE(driver().codeBox().text(), "Case \"\": i2cOut 32 : i2cOut 0");
     QTest::mouseClick(editor, Qt::LeftButton, {}, onInfoMenu());
     QCOMPARE(openInfoWindows(), 1);
 }

@@ -4,9 +4,9 @@
 // QApplication announces the last closed window only while its event loop runs, so each
 // sequence of steps runs inside QApplication::exec().
 
-#include "EditorSession.h"
-#include "EditorWindow.h"
 #include "CollectionWindow.h"
+#include "EditorTest.h"
+#include "EditorWindow.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -15,7 +15,8 @@
 #include <QTimer>
 
 #include <functional>
-#include <memory>
+
+using namespace glyphor::test;
 
 namespace {
 
@@ -40,52 +41,33 @@ void runInsideEventLoop(const std::function<void()>& steps) {
 Q_DECLARE_METATYPE(Step)
 Q_DECLARE_METATYPE(QList<Step>)
 
-class TestProgramLifetime : public QObject {
+class TestProgramLifetime : public EditorTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void lastWindowEndsProgram_data();
     void lastWindowEndsProgram();
 
 private:
     void perform(Step step) const;
-
-    std::unique_ptr<EditorSession> session_;
 };
-
-void TestProgramLifetime::initTestCase() {
-    // The test watches for the last closed window instead of letting it end the runner.
-    QApplication::setQuitOnLastWindowClosed(false);
-}
-
-void TestProgramLifetime::init() {
-    session_ = std::make_unique<EditorSession>();
-}
-
-void TestProgramLifetime::cleanup() {
-    session_.reset();
-}
 
 void TestProgramLifetime::perform(Step step) const {
     switch (step) {
     case Step::Collect:
-        session_->collect();
+        driver().collect();
         break;
     case Step::CloseForm1:
-        session_->form1().close();
+        driver().form().close();
         break;
     case Step::CloseForm2:
-        if (QWidget* form2 = visibleCollectionWindow())
+        if (QWidget* form2 = driver().collectionWindow())
             form2->close();
         else
             qWarning("no collection window to close");
         break;
     case Step::Ende:
-        session_->trigger(QStringLiteral("men_datei_Ende"));
+        driver().trigger(QStringLiteral("men_datei_Ende"));
         break;
     }
 }
@@ -101,7 +83,8 @@ void TestProgramLifetime::lastWindowEndsProgram_data() {
         << QList{Collect, CloseForm1, CloseForm2} << QList{0, 0, 1};
     QTest::newRow("Form2 closed before Form1")
         << QList{Collect, CloseForm2, CloseForm1} << QList{0, 0, 1};
-    QTest::newRow("Ende with CollectionWindow open") << QList{Collect, Collect, Ende} << QList{0, 0, 1};
+    QTest::newRow("Ende with CollectionWindow open")
+        << QList{Collect, Collect, Ende} << QList{0, 0, 1};
     QTest::newRow("Ende without Form2") << QList{Ende} << QList{1};
     QTest::newRow("Ende after CollectionWindow was closed")
         << QList{Collect, CloseForm2, Ende} << QList{0, 0, 1};
@@ -121,8 +104,8 @@ void TestProgramLifetime::lastWindowEndsProgram() {
     });
 
     QCOMPARE(counts, announced);
-    QVERIFY(!session_->form1().isVisible());
-    QVERIFY(!visibleCollectionWindow());
+    QVERIFY(!driver().form().isVisible());
+    QVERIFY(!driver().collectionWindow());
 }
 
 QTEST_MAIN(TestProgramLifetime)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Action.h"
+#include "EditorDriver.h"
 #include "ObservedState.h"
 
 #include <QPointer>
@@ -12,14 +13,11 @@
 class QLineEdit;
 class QPlainTextEdit;
 
-namespace glyphor {
-class EditorWindow;
-}
-
 namespace reliability {
 
-// Drives the real windows of one program run the way a user's input reaches them, and reads
-// back what the comparison needs.
+// Applies the actions of a random sequence to the real windows of one program run, the way a
+// user's input reaches them, and reads back what the comparison needs. The editor window
+// itself is started, driven and destroyed by an EditorDriver.
 //
 // While the modal info window is open, input meant for the editor is sent the way the window
 // system sends it (to the editor's top-level window), where Qt's modality has its say; sent
@@ -29,7 +27,6 @@ namespace reliability {
 class ProgramDriver {
 public:
     ProgramDriver();
-    ~ProgramDriver(); // destroys every window without running close handlers
     ProgramDriver(const ProgramDriver&) = delete;
     ProgramDriver& operator=(const ProgramDriver&) = delete;
 
@@ -44,28 +41,24 @@ public:
     // next to a difference.
     const QStringList& notes() const { return notes_; }
 
-    // Puts the pointer where no window is.
-    static void parkPointer();
-
 private:
     void start();
-    void destroyWindows();
 
-    QWidget& surface() const;
+    glyphor::EditorWindow& form() const { return editor_->form(); }
+    QWidget& surface() const { return editor_->surface(); }
     QLineEdit& lineEdit(TextBox box) const;
     QPlainTextEdit* collectionBox() const;
-    QWidget* collectionWindow() const;
-    QWidget* infoWindow() const;
+    static QWidget* infoWindow();
     bool editorOpen() const;
-    bool blocked() const;
+    static bool blocked();
 
-    void movePointer(QPoint surfacePixel);
     void moveExact(QPointF twips);
     void press(const Action& action);
     void doubleClick(QPoint surfacePixel);
     void editEditorBox(const Action& action);
     void editCollection(const Action& action);
-    void typeInto(QWidget& widget, const QString& text);
+    void editText(QWidget& box, const Action& action, QKeyCombination toEnd);
+    static void typeInto(QWidget& widget, const QString& text);
     void menu(MenuEntry entry);
     void shortcut(const Action& action);
     void keyToBlockedEditor(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text = {});
@@ -74,7 +67,8 @@ private:
     void activate(QWidget& window);
     void placeNewCollectionWindow();
 
-    std::unique_ptr<glyphor::EditorWindow> form1_;
+    // A new driver for each start of the program: the old one takes its windows with it.
+    std::unique_ptr<glyphor::test::EditorDriver> editor_;
     QPointer<QWidget> placedCollection_;
     QStringList notes_;
 };

@@ -9,18 +9,13 @@
 // drawing shows them as blanks. So the box holds exactly what was pasted, line breaks
 // included, and so do the code line and the copy.
 
-#include "EditorWindow.h"
-#include "CollectionWindow.h"
+#include "EditorTest.h"
 #include "ObservedState.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QTest>
-#include <QToolButton>
 
-#include <memory>
+using namespace glyphor::test;
 
 namespace {
 
@@ -71,12 +66,11 @@ const QString emptyFigureSuffix = QStringLiteral("\": i2cOut 0 : i2cOut 0");
 
 Q_DECLARE_METATYPE(Route)
 
-class TestHostileInput : public QObject {
+class TestHostileInput : public EditorTest {
     Q_OBJECT
 
 private slots:
     void init();
-    void cleanup();
 
     void nameArrivesWhole_data();
     void nameArrivesWhole();
@@ -89,51 +83,20 @@ private slots:
 
 private:
     static void addTextRows();
-    void paste(QLineEdit& box, const QString& text, Route route) const;
-    QLineEdit& box(const char* name) const;
-    glyphor::CollectionWindow* collectionWindow() const;
-
-    std::unique_ptr<glyphor::EditorWindow> form1_;
+    static void paste(QLineEdit& box, const QString& text, Route route);
 };
 
 void TestHostileInput::init() {
-    form1_ = std::make_unique<glyphor::EditorWindow>();
-    form1_->show();
-    // The window shortcuts (Ctrl+C) fire only in the active window.
-    QVERIFY(QTest::qWaitForWindowActive(form1_.get()));
-    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-}
-
-void TestHostileInput::cleanup() {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == QLatin1String("Form2"))
-            delete window; // without its close handling
-    }
-    form1_.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-QLineEdit& TestHostileInput::box(const char* name) const {
-    auto* found = form1_->findChild<QLineEdit*>(QLatin1String(name));
-    if (!found)
-        qFatal("Form1 has no text box %s", name);
-    return *found;
-}
-
-glyphor::CollectionWindow* TestHostileInput::collectionWindow() const {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == QLatin1String("Form2") && window->isVisible())
-            return dynamic_cast<glyphor::CollectionWindow*>(window);
-    }
-    return nullptr;
+    EditorTest::init();
+    putOnClipboard(QStringLiteral("before"));
 }
 
 // Replaces the whole text of the box, as a user selecting all and pasting.
-void TestHostileInput::paste(QLineEdit& target, const QString& text, Route route) const {
+void TestHostileInput::paste(QLineEdit& target, const QString& text, Route route) {
     target.setFocus();
     target.selectAll();
     if (route == Route::ClipboardAndCtrlV) {
-        QGuiApplication::clipboard()->setText(text);
+        putOnClipboard(text);
         QTest::keyClick(&target, Qt::Key_V, Qt::ControlModifier);
     } else {
         target.insert(text);
@@ -181,18 +144,16 @@ void TestHostileInput::nameArrivesWhole() {
     QFETCH(QString, text);
     QFETCH(Route, route);
 
-    paste(box("Zeichen"), text, route);
-    COMPARE_TEXT(box("Zeichen").text(), text);
-    COMPARE_TEXT(box("Code").text(), QStringLiteral("Case \"") + text + emptyFigureSuffix);
+    paste(driver().zeichen(), text, route);
+    COMPARE_TEXT(driver().zeichen().text(), text);
+    COMPARE_TEXT(driver().codeBox().text(), QStringLiteral("Case \"") + text + emptyFigureSuffix);
 
     // The other formats put the name in front unchanged as well.
-    QTest::mouseClick(form1_->findChild<QRadioButton*>(QStringLiteral("Option_hex")),
-                      Qt::LeftButton, {}, QPoint(7, 8));
-    COMPARE_TEXT(box("Code").text(), text + QStringLiteral(": 0,0"));
+    driver().pressOn(QStringLiteral("Option_hex"));
+    COMPARE_TEXT(driver().codeBox().text(), text + QStringLiteral(": 0,0"));
 
-    QTest::mouseClick(form1_->findChild<QToolButton*>(QStringLiteral("Command_copy")),
-                      Qt::LeftButton);
-    COMPARE_TEXT(QGuiApplication::clipboard()->text(), text + QStringLiteral(": 0,0"));
+    driver().pressOn(QStringLiteral("Command_copy"));
+    COMPARE_TEXT(clipboardText(), text + QStringLiteral(": 0,0"));
 }
 
 void TestHostileInput::codeBoxKeepsPastedText_data() {
@@ -203,15 +164,15 @@ void TestHostileInput::codeBoxKeepsPastedText() {
     QFETCH(QString, text);
     QFETCH(Route, route);
 
-    paste(box("Code"), text, route);
-    COMPARE_TEXT(box("Code").text(), text);
-    COMPARE_TEXT(box("Zeichen").text(), QString());
+    paste(driver().codeBox(), text, route);
+    COMPARE_TEXT(driver().codeBox().text(), text);
+    COMPARE_TEXT(driver().zeichen().text(), QString());
 
     // Ctrl+C while the code box has the focus: the window's copy, not the box's own.
-    box("Code").deselect();
-    QTest::keyClick(&box("Code"), Qt::Key_C, Qt::ControlModifier);
-    COMPARE_TEXT(QGuiApplication::clipboard()->text(), text);
-    COMPARE_TEXT(box("Code").text(), text);
+    driver().codeBox().deselect();
+    QTest::keyClick(&driver().codeBox(), Qt::Key_C, Qt::ControlModifier);
+    COMPARE_TEXT(clipboardText(), text);
+    COMPARE_TEXT(driver().codeBox().text(), text);
 }
 
 void TestHostileInput::collectionGathersLongLine_data() {
@@ -226,16 +187,15 @@ void TestHostileInput::collectionGathersLongLine_data() {
 void TestHostileInput::collectionGathersLongLine() {
     QFETCH(QString, line);
 
-    paste(box("Code"), line, Route::ClipboardAndCtrlV);
-    QTest::mouseClick(form1_->findChild<QToolButton*>(QStringLiteral("Command_Zwischenablage")),
-                      Qt::LeftButton);
-    glyphor::CollectionWindow* collection = collectionWindow();
+    paste(driver().codeBox(), line, Route::ClipboardAndCtrlV);
+    driver().collect();
+    glyphor::CollectionWindow* collection = driver().collectionWindow();
     QVERIFY(collection);
     const QString gathered = QStringLiteral("\r\n") + line;
     COMPARE_TEXT(collection->text(), gathered);
 
     collection->close();
-    COMPARE_TEXT(QGuiApplication::clipboard()->text(), gathered);
+    COMPARE_TEXT(clipboardText(), gathered);
 }
 
 void TestHostileInput::collectionKeepsLineBreakCharacters_data() {
@@ -251,11 +211,10 @@ void TestHostileInput::collectionKeepsLineBreakCharacters_data() {
 void TestHostileInput::collectionKeepsLineBreakCharacters() {
     QFETCH(QString, line);
 
-    paste(box("Code"), line, Route::ClipboardAndCtrlV);
-    COMPARE_TEXT(box("Code").text(), line);
-    QTest::mouseClick(form1_->findChild<QToolButton*>(QStringLiteral("Command_Zwischenablage")),
-                      Qt::LeftButton);
-    glyphor::CollectionWindow* collection = collectionWindow();
+    paste(driver().codeBox(), line, Route::ClipboardAndCtrlV);
+    COMPARE_TEXT(driver().codeBox().text(), line);
+    driver().collect();
+    glyphor::CollectionWindow* collection = driver().collectionWindow();
     QVERIFY(collection);
     QEXPECT_FAIL("",
                  "the collection window keeps its lines as paragraphs of a text document, "

@@ -1,136 +1,100 @@
 #pragma once
 
-#include "EditorWindow.h"
 #include "CollectionWindow.h"
+#include "EditorWindow.h"
 #include "SegmentPoints.h"
+#include "TestHelpers.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QCursor>
 #include <QLineEdit>
-#include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
+#include <QPoint>
+#include <QString>
 #include <QTest>
 
+#include <memory>
 
 namespace glyphor::test {
 
 inline const QString startCode = QStringLiteral("Case \"\": i2cOut 0 : i2cOut 0");
 
 // Drives a real editor window as a user does: pointer moves to places on its client area or
-// onto its controls, presses wherever the pointer is, typing into the text boxes. The pointer is
-// parked outside every window before the window appears, so no test starts with a stale hover.
+// onto its controls, presses wherever the pointer is, clicks on controls, typing into the text
+// boxes, the menu entries. The pointer is parked outside every window before the window
+// appears, so no test starts with a stale hover.
+//
+// The driver owns the run of the program it started: when it goes, every window of that run
+// (the editor, the collection window, the info window) is destroyed without its close
+// handling, so nothing of one test reaches the next.
 class EditorDriver {
 public:
-    EditorDriver() {
-        moveOffWindow();
-        form_.show();
-        ready_ = QTest::qWaitForWindowExposed(&form_) && QTest::qWaitForWindowActive(&form_);
-    }
-
-    ~EditorDriver() {
-        // A collection window has no owner; it must not outlive the test that opened it.
-        if (QWidget* collection = collectionWindow())
-            collection->close();
-    }
-
+    EditorDriver();
+    ~EditorDriver();
     EditorDriver(const EditorDriver&) = delete;
     EditorDriver& operator=(const EditorDriver&) = delete;
 
+    // Whether the window was exposed and became active, as it does for a user.
     bool isReady() const { return ready_; }
 
-    EditorWindow& form() { return form_; }
-    QWidget& surface() { return *form_.centralWidget(); }
+    EditorWindow& form() const { return *form_; }
+    // The client area below the menu bar, on which the figure and the controls stand.
+    QWidget& surface() const;
 
-    template <typename Control> Control& control(const char* name) {
-        auto* found = form_.findChild<Control*>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("Form1 has no control %s of the expected kind", name);
-        return *found;
+    template <typename Control> Control& control(const QString& name) const {
+        return requireChild<Control>(form(), name);
     }
 
-    QLineEdit& zeichen() { return control<QLineEdit>("Zeichen"); }
-    QLineEdit& codeBox() { return control<QLineEdit>("Code"); }
-    QString code() { return codeBox().text(); }
+    QLineEdit& zeichen() const;
+    QLineEdit& codeBox() const;
+    QString code() const;
 
     // Pointer movement over the client area, to a position given in twips.
-    void moveTo(TwipsPoint p) { QTest::mouseMove(&surface(), toPixels(p)); }
-
+    void moveTo(TwipsPoint p) { moveToPixel(toPixels(p)); }
+    // Pointer movement to a pixel of the client area: the platform delivers the move to
+    // whatever lies there, a control, the surface, another window or nothing.
+    void moveToPixel(QPoint surfacePixel);
     // Pointer movement onto a control: to the given point, or to a point where a press acts
     // (an option's round indicator, otherwise the middle).
-    void moveOnto(QWidget& control, QPoint local = {}) {
-        QTest::mouseMove(&control, local.isNull() ? pressPoint(control) : local);
-    }
-
-    void moveOffWindow() {
-        QCursor::setPos(offWindow);
-        QCoreApplication::processEvents();
-    }
+    void moveOnto(QWidget& control, QPoint local = {});
+    static void moveOffWindow();
 
     // The widget under the pointer, as Qt would deliver a press to it; null off the window.
-    QWidget* widgetUnderPointer() {
-        const QPoint inForm = form_.mapFromGlobal(QCursor::pos());
-        if (!form_.rect().contains(inForm))
-            return nullptr;
-        QWidget* child = form_.childAt(inForm);
-        return child ? child : &form_;
-    }
+    QWidget* widgetUnderPointer() const;
 
     // A press and release where the pointer stands, delivered to the widget there.
-    void pressHere(Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers keys = {}) {
-        if (QWidget* target = widgetUnderPointer())
-            QTest::mouseClick(target, button, keys, target->mapFromGlobal(QCursor::pos()));
-    }
+    void pressHere(Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers keys = {});
+    // A press and release at a pixel of the client area the pointer has not moved to,
+    // delivered to the control there, if there is one, and never past it. Outside the client
+    // area nothing of the editor is pressed.
+    void pressAtPixel(QPoint surfacePixel, Qt::MouseButton button = Qt::LeftButton,
+                      Qt::KeyboardModifiers keys = {});
+    void pressWithoutMoving(TwipsPoint p) { pressAtPixel(toPixels(p)); }
 
-    // A press on the client area at a position the pointer has not moved to.
-    void pressWithoutMoving(TwipsPoint p) {
-        QTest::mouseClick(&surface(), Qt::LeftButton, {}, toPixels(p));
-    }
-
-    void toggle(TwipsPoint p) {
-        moveTo(p);
-        pressHere();
-    }
-
+    void toggle(TwipsPoint p);
     void toggleSegment(int index) { toggle(segmentMiddles[static_cast<size_t>(index)]); }
 
     // Moves onto the control and presses there, as a click with the mouse.
-    void click(QWidget& control) {
-        moveOnto(control);
-        pressHere();
-    }
-
-    void click(const char* name) { click(control<QWidget>(name)); }
+    void click(QWidget& control);
+    void click(const QString& controlName);
+    // A press and release where a press on the control acts, without moving the pointer
+    // there first and without running the event loop: for tests to which the pointer's
+    // position does not matter.
+    void pressOn(const QString& controlName);
+    // A press on the button that appends the code line to the collection window.
+    void collect() { pressOn(QStringLiteral("Command_Zwischenablage")); }
 
     // Clicks into a text box, selects its whole text and types over it.
-    void typeInto(QLineEdit& box, const QString& text) {
-        click(box);
-        box.selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(&box, Qt::Key_Delete);
-        else
-            QTest::keyClicks(&box, text);
-    }
+    void typeInto(QLineEdit& box, const QString& text);
 
-    QWidget* collectionWindow() { return form_.collectionWindow(); }
+    // Triggers the menu action of the editor with this object name.
+    void trigger(const QString& actionName) const;
 
-    static QPoint pressPoint(QWidget& control) {
-        if (auto* option = qobject_cast<QRadioButton*>(&control)) {
-            QStyleOptionButton style;
-            style.initFrom(option);
-            return option->style()
-                ->subElementRect(QStyle::SE_RadioButtonIndicator, &style, option)
-                .center();
-        }
-        return control.rect().center();
-    }
+    // The collection window on the screen, or null.
+    static CollectionWindow* collectionWindow();
+
+    // Where a press on the control acts.
+    static QPoint pressPoint(QWidget& control);
 
 private:
-    // Left of and above every screen: no window lies there.
-    static constexpr QPoint offWindow{-100, -100};
-
-    EditorWindow form_;
+    std::unique_ptr<EditorWindow> form_;
     bool ready_ = false;
 };
 

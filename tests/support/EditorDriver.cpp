@@ -1,0 +1,142 @@
+#include "EditorDriver.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+
+namespace glyphor::test {
+
+namespace {
+
+// Left of and above every screen: no window lies there.
+constexpr QPoint offWindow{-100, -100};
+
+} // namespace
+
+EditorDriver::EditorDriver() {
+    moveOffWindow();
+    form_ = std::make_unique<EditorWindow>();
+    form_->show();
+    ready_ = QTest::qWaitForWindowExposed(form_.get()) && QTest::qWaitForWindowActive(form_.get());
+}
+
+EditorDriver::~EditorDriver() {
+    // Deleted, not closed: a close would run the collection window's close handling. The
+    // collection window has no owner; the info window goes before the editor that owns it.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        const QString name = window->objectName();
+        if (name == QLatin1String("Form2") || name == QLatin1String("Info_Dialog"))
+            delete window;
+    }
+    form_.reset();
+    processDeferredDeletes();
+}
+
+QWidget& EditorDriver::surface() const {
+    return *form_->centralWidget();
+}
+
+QLineEdit& EditorDriver::zeichen() const {
+    return control<QLineEdit>(QStringLiteral("Zeichen"));
+}
+
+QLineEdit& EditorDriver::codeBox() const {
+    return control<QLineEdit>(QStringLiteral("Code"));
+}
+
+QString EditorDriver::code() const {
+    return codeBox().text();
+}
+
+void EditorDriver::moveToPixel(QPoint surfacePixel) {
+    // As QTest::mouseMove does, which however takes the point 0, 0 for the widget's middle.
+    QCursor::setPos(surface().mapToGlobal(surfacePixel));
+    QCoreApplication::processEvents();
+}
+
+void EditorDriver::moveOnto(QWidget& control, QPoint local) {
+    QTest::mouseMove(&control, local.isNull() ? pressPoint(control) : local);
+}
+
+void EditorDriver::moveOffWindow() {
+    QCursor::setPos(offWindow);
+    QCoreApplication::processEvents();
+}
+
+QWidget* EditorDriver::widgetUnderPointer() const {
+    const QPoint inForm = form_->mapFromGlobal(QCursor::pos());
+    if (!form_->rect().contains(inForm))
+        return nullptr;
+    QWidget* child = form_->childAt(inForm);
+    return child ? child : form_.get();
+}
+
+void EditorDriver::pressHere(Qt::MouseButton button, Qt::KeyboardModifiers keys) {
+    if (QWidget* target = widgetUnderPointer())
+        QTest::mouseClick(target, button, keys, target->mapFromGlobal(QCursor::pos()));
+}
+
+void EditorDriver::pressAtPixel(QPoint surfacePixel, Qt::MouseButton button,
+                                Qt::KeyboardModifiers keys) {
+    QWidget& area = surface();
+    if (!area.rect().contains(surfacePixel))
+        return;
+    QWidget* target = area.childAt(surfacePixel);
+    if (!target)
+        target = &area;
+    QTest::mouseClick(target, button, keys, target->mapFrom(&area, surfacePixel));
+}
+
+void EditorDriver::toggle(TwipsPoint p) {
+    moveTo(p);
+    pressHere();
+}
+
+void EditorDriver::click(QWidget& control) {
+    moveOnto(control);
+    pressHere();
+}
+
+void EditorDriver::click(const QString& controlName) {
+    click(control<QWidget>(controlName));
+}
+
+void EditorDriver::pressOn(const QString& controlName) {
+    QWidget& target = control<QWidget>(controlName);
+    QTest::mouseClick(&target, Qt::LeftButton, {}, pressPoint(target));
+}
+
+void EditorDriver::typeInto(QLineEdit& box, const QString& text) {
+    click(box);
+    box.selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(&box, Qt::Key_Delete);
+    else
+        QTest::keyClicks(&box, text);
+}
+
+void EditorDriver::trigger(const QString& actionName) const {
+    requireChild<QAction>(form(), actionName).trigger();
+}
+
+CollectionWindow* EditorDriver::collectionWindow() {
+    return qobject_cast<CollectionWindow*>(visibleTopLevel(QStringLiteral("Form2")));
+}
+
+QPoint EditorDriver::pressPoint(QWidget& control) {
+    if (auto* option = qobject_cast<QRadioButton*>(&control)) {
+        QStyleOptionButton style;
+        style.initFrom(option);
+        return option->style()
+            ->subElementRect(QStyle::SE_RadioButtonIndicator, &style, option)
+            .center();
+    }
+    return control.rect().center();
+}
+
+} // namespace glyphor::test
