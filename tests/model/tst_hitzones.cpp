@@ -1,5 +1,6 @@
 #include "HitZones.h"
 #include "SegmentIndex.h"
+#include "SegmentPoints.h"
 
 #include <QTest>
 
@@ -106,13 +107,12 @@ void TestHitZones::segments() {
 }
 
 void TestHitZones::everyZoneCentreFindsItsSegment() {
-    // The middle of each segment line lies in that segment's own zone.
-    const int mid[16][2] = {{840, 2520},  {840, 900},  {1200, 1980}, {840, 360},
-                            {480, 1920},  {900, 1440}, {840, 1980},  {480, 960},
-                            {1920, 1920}, {1560, 900}, {1500, 1440}, {1920, 960},
-                            {1560, 2520}, {1200, 900}, {1560, 1980}, {1560, 360}};
-    for (int i = 0; i < 16; ++i)
-        QCOMPARE(segmentAt(mid[i][0], mid[i][1]), i);
+    // The middle of each segment line lies in that segment's own zone: the widget tests and the
+    // benchmarks pick segments through these points.
+    for (int i = 0; i < 16; ++i) {
+        const test::TwipsPoint mid = test::segmentMiddles[static_cast<size_t>(i)];
+        QCOMPARE(segmentAt(mid.x, mid.y), i);
+    }
 }
 
 void TestHitZones::gapsGiveNoSegmentWhateverTheOtherCoordinate() {

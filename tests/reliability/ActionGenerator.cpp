@@ -1,5 +1,8 @@
 #include "ActionGenerator.h"
 
+#include "ReferenceZones.h"
+#include "SegmentPoints.h"
+
 #include <cmath>
 #include <functional>
 
@@ -25,10 +28,10 @@ const std::vector<char16_t> pastedExtras{0x0000, 0x0009, 0x001B, 0x0007, 0x007F,
                                          0xFFFF, 0xFFFC, 0xD800, 0xDBFF, 0xDC00, 0xDFFF};
 
 // Pixel coordinates near the band bounds of the hit zones, and between them.
-std::vector<int> interestingPixels(const std::vector<int>& boundsTwips) {
+std::vector<int> interestingPixels(const std::vector<double>& boundsTwips) {
     std::vector<int> pixels;
-    for (const int bound : boundsTwips) {
-        const double p = bound / 15.0;
+    for (const double bound : boundsTwips) {
+        const double p = bound / ReferenceLayout::twipsPerPixel;
         for (const int v :
              {int(std::floor(p)) - 1, int(std::floor(p)), int(std::ceil(p)), int(std::ceil(p)) + 1})
             pixels.push_back(v);
@@ -36,8 +39,11 @@ std::vector<int> interestingPixels(const std::vector<int>& boundsTwips) {
     return pixels;
 }
 
-const std::vector<int> columnBounds{420, 570, 580, 1100, 1150, 1250, 1300, 1800, 2000};
-const std::vector<int> rowBounds{270, 430, 600, 1250, 1350, 1550, 1650, 2300, 2450, 2650};
+const std::vector<double> columnBounds = ReferenceZones::columnBounds();
+const std::vector<double> rowBounds = ReferenceZones::rowBounds();
+
+// The centre of the figure, in no zone.
+const QPoint figureCentre = glyphor::test::toPixels(glyphor::test::figureCentre);
 
 } // namespace
 
@@ -88,7 +94,7 @@ Action ActionGenerator::next(const ReferenceProgram& model) {
     if (!model.editorOpen())
         return simple(Action::Kind::CloseCollection);
     Action centre = simple(Action::Kind::MovePointer);
-    centre.pixel = QPoint(80, 96);
+    centre.pixel = figureCentre;
     return centre;
 }
 
@@ -163,10 +169,10 @@ QPoint ActionGenerator::pointerTarget(const ReferenceLayout& layout) {
     if (kind < 70) { // on a control
         const ReferenceLayout::Control& control = pick(layout.controls());
         return layout.pointInside(control, uniformReal(0, 1), uniformReal(0, 1))
-            .value_or(QPoint(80, 96));
+            .value_or(figureCentre);
     }
-    if (kind < 75) // the centre of the figure, in no zone
-        return {80, 96};
+    if (kind < 75)
+        return figureCentre;
     if (kind < 85) // the menu bar above the surface
         return {uniform(0, surface.width() - 1), uniform(-12, -2)};
     // Outside the window: off the screen, below the window, to its right.
@@ -189,7 +195,7 @@ Action ActionGenerator::pointerMove(const ReferenceProgram& model) {
 Action ActionGenerator::exactMove() {
     // Fractional positions, as at a fractional screen scale: exactly on a band bound, a hair or
     // half a pixel to either side, or anywhere over the figure.
-    auto coordinate = [&](const std::vector<int>& bounds, double upTo) {
+    auto coordinate = [&](const std::vector<double>& bounds, double upTo) {
         if (chance(0.25))
             return uniformReal(0, upTo);
         const double bound = pick(bounds);

@@ -14,7 +14,7 @@ ReferenceLayout::OptionMetrics measure(const ReferenceLayout::Control& option,
                                        const QString& caption) {
     QRadioButton probe(caption);
     const auto pixels = [](int twips) {
-        return int(std::lround(twips / 15.0));
+        return int(std::lround(double(twips) / ReferenceLayout::twipsPerPixel));
     };
     probe.resize(pixels(option.width), pixels(option.height));
     QStyleOptionButton style;

@@ -1,5 +1,6 @@
 #include "ReferenceZones.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -50,6 +51,17 @@ int bandOf(const std::array<Band, 5>& bands, double value) {
     return 0;
 }
 
+std::vector<double> boundsOf(const std::array<Band, 5>& bands) {
+    std::vector<double> bounds;
+    for (const Band& band : bands) {
+        bounds.push_back(band.from);
+        bounds.push_back(band.to);
+    }
+    std::sort(bounds.begin(), bounds.end());
+    bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
+    return bounds;
+}
+
 } // namespace
 
 int ReferenceZones::column(double x) {
@@ -66,6 +78,14 @@ int ReferenceZones::segmentAt(double x, double y) {
     if (c == 0 || r == 0)
         return noSegment;
     return zoneTable[static_cast<std::size_t>(c - 1)][static_cast<std::size_t>(r - 1)];
+}
+
+std::vector<double> ReferenceZones::columnBounds() {
+    return boundsOf(columnBands);
+}
+
+std::vector<double> ReferenceZones::rowBounds() {
+    return boundsOf(rowBands);
 }
 
 } // namespace reliability

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace reliability {
 
 // Which segment lies under a pointer position given in twips, for the reference model. The
@@ -16,6 +18,11 @@ public:
 
     // Segment index 0 to 15, or noSegment.
     static int segmentAt(double x, double y);
+
+    // Every bound of the column bands and of the row bands, ascending and each once: where a
+    // zone begins or ends.
+    static std::vector<double> columnBounds();
+    static std::vector<double> rowBounds();
 };
 
 } // namespace reliability
