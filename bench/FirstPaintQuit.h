@@ -10,6 +10,8 @@ namespace glyphor::bench {
 // object is created, and the program starts exactly as it always does. The quit is queued, so
 // the paint that triggers it completes and reaches the screen first.
 class FirstPaintQuit : public QObject {
+    Q_OBJECT
+
 public:
     explicit FirstPaintQuit(QObject& application);
 

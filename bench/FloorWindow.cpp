@@ -1,5 +1,7 @@
 #include "FloorWindow.h"
 
+#include "Twips.h"
+
 #include <QMenuBar>
 #include <QPainter>
 #include <QWidget>
@@ -8,19 +10,22 @@ namespace glyphor::bench {
 
 namespace {
 
-// Paints its background and one line, so that the first paint does real drawing work.
+// Paints its background and one line, so that the first paint does real drawing work: the
+// editor's top bar, left half, with the segments' pen of 10 pixels.
 class PaintedArea : public QWidget {
+    Q_OBJECT
+
 public:
     explicit PaintedArea(QWidget* parent) : QWidget(parent) {
         setAutoFillBackground(true);
-        setFixedSize(422, 239);
+        setFixedSize(twipsSize(6330, 3585)); // the editor's client area
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setPen(QPen(Qt::lightGray, 10));
-        painter.drawLine(40, 24, 72, 24);
+        painter.drawLine(QLineF(twipsToPixelsF(600, 360), twipsToPixelsF(1080, 360)));
     }
 };
 
@@ -34,3 +39,5 @@ FloorWindow::FloorWindow() {
 }
 
 } // namespace glyphor::bench
+
+#include "FloorWindow.moc"

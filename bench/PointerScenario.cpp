@@ -4,43 +4,54 @@
 
 namespace glyphor::bench {
 
+namespace {
+
+// The middle of the segment, from the tests' table of points inside each segment.
+PointerStep onSegment(int segment) {
+    return {test::segmentMiddles[static_cast<size_t>(segment)], segment};
+}
+
+} // namespace
+
 std::vector<PointerScenario> pointerScenarios() {
     using Kind = PointerScenario::Kind;
-    // Pixels times 15 are twips; each point lies well inside its band, away from any bound.
+    // Positions are whole pixels (multiples of 15 twips), each well inside its zone or gap,
+    // away from any bound.
     return {
         {QStringLiteral("move-neighbour"),
          Kind::Move,
          {
-             {{60, 24}, 3},    // top bar, left half
-             {{100, 24}, 15},  // top bar, right half
-             {{128, 60}, 11},  // upper-right side
-             {{128, 126}, 8},  // lower-right side
-             {{100, 168}, 12}, // bottom bar, right half
-             {{60, 168}, 0},   // bottom bar, left half
-             {{32, 126}, 4},   // lower-left side
-             {{32, 60}, 7},    // upper-left side
+             // Clockwise around the rim from the top bar's left half.
+             onSegment(3),
+             onSegment(15),
+             onSegment(11),
+             onSegment(8),
+             onSegment(12),
+             onSegment(0),
+             onSegment(4),
+             onSegment(7),
          }},
         {QStringLiteral("move-within"),
          Kind::Move,
          {
-             {{45, 92}, 5}, // all inside the zone of the middle bar, left half
-             {{55, 96}, 5},
-             {{65, 100}, 5},
-             {{55, 92}, 5},
+             {{675, 1380}, 5}, // all inside the zone of the middle bar, left half
+             {{825, 1440}, 5},
+             {{975, 1500}, 5},
+             {{825, 1380}, 5},
          }},
         {QStringLiteral("move-gap"),
          Kind::Move,
          {
-             {{75, 60}, NoSegment}, // between the left half and the centre strokes
-             {{50, 33}, NoSegment}, // between the top bar and the upper half
-             {{100, 33}, NoSegment},
-             {{75, 120}, NoSegment},
-             {{140, 96}, NoSegment}, // right of every column
+             {{1125, 900}, NoSegment}, // between the left half and the centre strokes
+             {{750, 495}, NoSegment},  // between the top bar and the upper half
+             {{1500, 495}, NoSegment},
+             {{1125, 1800}, NoSegment},
+             {{2100, 1440}, NoSegment}, // right of every column
          }},
         {QStringLiteral("press"),
          Kind::Press,
          {
-             {{60, 96}, 5}, // middle bar, left half: toggled on and off in turn
+             onSegment(5), // middle bar, left half: toggled on and off in turn
          }},
     };
 }

@@ -1,16 +1,17 @@
 #pragma once
 
-#include <QPoint>
+#include "SegmentPoints.h"
+
 #include <QString>
 
 #include <vector>
 
 namespace glyphor::bench {
 
-// One step of a scenario: where the pointer is on the figure's surface, in pixels, and the
+// One step of a scenario: where the pointer is on the figure's surface, in twips, and the
 // segment the editor must find there (NoSegment for none).
 struct PointerStep {
-    QPoint position;
+    test::TwipsPoint position;
     int segment;
 };
 

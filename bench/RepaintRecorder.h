@@ -11,6 +11,8 @@ namespace glyphor::bench {
 // and the area painted by every other widget. take() hands over what was gathered since the
 // last call.
 class RepaintRecorder : public QObject {
+    Q_OBJECT
+
 public:
     struct Painted {
         QRegion watched;         // union of the watched widget's paint regions

@@ -13,9 +13,11 @@
 //       one line of key=value figures: how much was repainted per event, against the bounds of
 //       the segments that changed and against the whole surface.
 #include "EditorWindow.h"
+#include "LinePainter.h"
 #include "PointerScenario.h"
 #include "RepaintRecorder.h"
 #include "SegmentIndex.h"
+#include "Twips.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -28,16 +30,18 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace glyphor::bench {
 
 namespace {
 
-void sendMouse(QWidget& surface, QEvent::Type type, QPoint position, Qt::MouseButton button) {
-    const QPointF local(position);
+void sendMouse(QWidget& surface, QEvent::Type type, test::TwipsPoint position,
+               Qt::MouseButton button) {
+    const QPointF local = twipsToPixelsF(position.x, position.y);
     const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? button : Qt::NoButton;
-    QMouseEvent event(type, local, QPointF(surface.mapTo(surface.window(), position)),
-                      QPointF(surface.mapToGlobal(position)), button, buttons, Qt::NoModifier);
+    QMouseEvent event(type, local, surface.mapTo(surface.window(), local),
+                      surface.mapToGlobal(local), button, buttons, Qt::NoModifier);
     QCoreApplication::sendEvent(&surface, &event);
 }
 
@@ -80,22 +84,31 @@ void measureInstructions(QWidget& surface, const PointerScenario& scenario, int 
     }
 }
 
-// The pixels a segment's line can cover: its end points grown by half the pen on every side
-// (the round caps reach that far beyond the ends as well).
-QRect segmentBounds(const EditorWindow& form, int segment) {
-    const LineRecord& line = form.segments()[segment];
+// The bounds of a segment's line: its end points grown by half the pen on every side (the
+// round caps reach that far beyond the ends as well). The repainted area is measured against
+// these.
+QRect segmentBounds(const LineRecord& line) {
     const double half = line.borderWidth / 2.0;
-    return QRectF(QPointF(line.x1 / 15.0, line.y1 / 15.0), QPointF(line.x2 / 15.0, line.y2 / 15.0))
+    return QRectF(twipsToPixelsF(line.x1, line.y1), twipsToPixelsF(line.x2, line.y2))
         .normalized()
         .adjusted(-half, -half, half, half)
         .toAlignedRect();
 }
 
-QRegion boundsOf(const EditorWindow& form, int segment) {
-    return segment >= 0 && segment < SegmentCount ? QRegion(segmentBounds(form, segment)) : QRegion();
+// The segments a pointer event changes: a move the segment left and the segment entered, a
+// press the one toggled.
+std::vector<const LineRecord*> changedSegments(const EditorWindow& form,
+                                               std::initializer_list<int> segments) {
+    std::vector<const LineRecord*> lines;
+    for (const int segment : segments) {
+        if (segment >= 0 && segment < SegmentCount)
+            lines.push_back(&form.segments()[segment]);
+    }
+    return lines;
 }
 
-void measureAreas(EditorWindow& form, QWidget& surface, const PointerScenario& scenario, int count) {
+void measureAreas(EditorWindow& form, QWidget& surface, const PointerScenario& scenario,
+                  int count) {
     const int first = warmUp(surface, scenario);
     RepaintRecorder recorder(surface);
     long long painted = 0, maxPainted = 0, expected = 0, outside = 0, otherArea = 0;
@@ -108,13 +121,19 @@ void measureAreas(EditorWindow& form, QWidget& surface, const PointerScenario& s
                                                                         : scenario.step(0).segment;
         if (after != wanted)
             ++mismatches;
-        // A move repaints the segment left and the segment entered, a press the one toggled.
-        QRegion due;
+        std::vector<const LineRecord*> changed;
         if (scenario.kind == PointerScenario::Kind::Press)
-            due = boundsOf(form, after);
+            changed = changedSegments(form, {after});
         else if (after != before)
-            due = boundsOf(form, before) + boundsOf(form, after);
+            changed = changedSegments(form, {before, after});
         before = after;
+        // Due: the segments' bounds. Allowed: what the toolkit says painting those lines can
+        // touch, which adds a pixel of slack for rounding at the edges.
+        QRegion due, allowed;
+        for (const LineRecord* line : changed) {
+            due += segmentBounds(*line);
+            allowed += lineBounds(*line).toAlignedRect();
+        }
 
         const RepaintRecorder::Painted p = recorder.take();
         const long long area = areaOf(p.watched);
@@ -122,11 +141,7 @@ void measureAreas(EditorWindow& form, QWidget& surface, const PointerScenario& s
         maxPainted = std::max(maxPainted, area);
         paintedEvents += p.watchedEvents > 0 ? 1 : 0;
         expected += areaOf(due);
-        // One pixel of slack for rounding at the edges.
-        QRegion slack;
-        for (const QRect& rect : due)
-            slack += rect.adjusted(-1, -1, 1, 1);
-        outside += areaOf(p.watched - slack);
+        outside += areaOf(p.watched - allowed);
         otherArea += p.otherArea;
         otherEvents += p.otherEvents;
     }
