@@ -23,26 +23,17 @@ W=$(window_id "  Glyphor")
 # that neither covers the other while the pointer works in the editor.
 xdotool windowmove --sync "$W" 0 0
 
-# A point of the figure's zone for each segment, in twips.
-segment_points=(
-    "840 2550" "840 925" "1200 1975" "840 350" "495 1975" "840 1450" "840 1975" "495 925"
-    "1900 1975" "1560 925" "1560 1450" "1900 925" "1560 2550" "1200 925" "1560 1975" "1560 350"
-)
-
 # Clears the figure, lights the given segments and types the character's name.
 compose() { # name segment...
-    local name=$1 segment
+    local name=$1
     shift
     click_twips "$W" 515 3155 # Command_CLR
-    for segment in "$@"; do
-        # shellcheck disable=SC2086 # x and y
-        press_segment_at "$W" ${segment_points[$segment]}
-    done
+    press_segments "$W" "$@"
     click_twips "$W" 4080 1800 # into Zeichen
     xdotool key ctrl+a
     xdotool type --delay 30 -- "$name"
     # The pointer off the figure, where it highlights nothing.
-    move_to_twips "$W" 1200 2700
+    move_to_twips "$W" "${below_figure[@]}"
     sleep 0.3
 }
 

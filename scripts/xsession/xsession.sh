@@ -117,6 +117,20 @@ pixel_ratio() {
     fi
 }
 
+# Places on the editor's figure, in twips on its client area. segment_points holds a point
+# inside each segment, indexed by segment: the middle of its line, which lies inside its hit
+# zone as well. They are the points of segmentMiddles in tests/support/SegmentPoints.h, which
+# the widget tests use; tst_hitzones checks them against the zones, and the test
+# segment_points_agree checks that the two tables hold the same points.
+segment_points=(
+    "840 2520" "840 900" "1200 1980" "840 360" "480 1920" "900 1440" "840 1980" "480 960"
+    "1920 1920" "1560 900" "1500 1440" "1920 960" "1560 2520" "1200 900" "1560 1980" "1560 360"
+)
+
+# shellcheck disable=SC2034 # for the scripts that source this file
+figure_centre=(1200 1440) # in no zone
+below_figure=(1200 2700)  # between the bands: the pointer there highlights no segment
+
 # The device pixel of the editor window that shows a point of its client area, given in twips:
 # prints "x y", rounded to whole pixels. Qt maps a device pixel p to the device-independent
 # position p / ratio, and the client area lies below the menu bar. The menu bar's height in
@@ -155,7 +169,17 @@ click_twips() { # window x y
 # A nearby point first, so that the program sees a movement even when the pointer is
 # already at the target.
 press_segment_at() { # window x y
-    move_to_twips "$1" 1200 2700
+    move_to_twips "$1" "${below_figure[@]}"
     sleep 0.05
     click_twips "$@"
+}
+
+# Presses each of the segments given by index, in turn, at its point in segment_points.
+press_segments() { # window segment...
+    local window=$1 segment x y
+    shift
+    for segment in "$@"; do
+        read -r x y <<<"${segment_points[$segment]}"
+        press_segment_at "$window" "$x" "$y"
+    done
 }

@@ -23,9 +23,9 @@ save-targets)
 esac
 glyphor_start_editor
 
-press_segment_at "$W" 900 1400
+press_segments "$W" 5
 click_twips "$W" 5795 2555 # first line
-press_segment_at "$W" 1500 1440
+press_segments "$W" 10
 click_twips "$W" 5795 2555 # second line
 window_id "Zwischenablage" >/dev/null || fail "the collection window did not appear"
 

@@ -7,8 +7,8 @@ source "$(dirname "$0")/../../scripts/xsession/xsession.sh"
 xsession_start
 glyphor_start_editor
 
-# The minus sign: segment 5 under (900, 1400), then the name typed into the character box.
-press_segment_at "$W" 900 1400
+# The minus sign: segment 5, then the name typed into the character box.
+press_segments "$W" 5
 click_twips "$W" 4080 1800 # into Zeichen
 xdotool type --delay 50 -- "-"
 sleep 0.2
@@ -17,10 +17,8 @@ wait_until [ "$(clipboard)" == 'Case "-": i2cOut 32 : i2cOut 0' ] || true
 expect_eq "Ctrl+C in the character box" 'Case "-": i2cOut 32 : i2cOut 0' "$(clipboard)"
 
 # Switch segment 5 off again and compose "A" from its eight segments.
-press_segment_at "$W" 900 1400
-for point in "840 2520" "840 900" "1200 1980" "480 1920" "900 1440" "840 1980" "1560 900" "1200 900"; do
-    press_segment_at "$W" $point
-done
+press_segments "$W" 5
+press_segments "$W" 0 1 2 4 5 6 9 13
 click_twips "$W" 4080 1800
 xdotool key BackSpace
 xdotool type --delay 50 "A"

@@ -25,24 +25,24 @@ expect_near "window width at ratio $ratio" "$(awk -v r="$ratio" 'BEGIN { print 4
 
 # Presses on the figure pick the same segments as at ratio 1; a press between the bands only
 # recomputes the line.
-press_segment_at "$W" 900 1400 # segment 5, bit 5 of the first byte
+press_segments "$W" 5 # bit 5 of the first byte
 xdotool key ctrl+c
 wait_until [ "$(clipboard)" == 'Case "": i2cOut 32 : i2cOut 0' ] || true
 expect_eq "segment 5 pressed, Ctrl+C" 'Case "": i2cOut 32 : i2cOut 0' "$(clipboard)"
 
-press_segment_at "$W" 1920 900 # segment 11, bit 3 of the second byte
-click_twips "$W" 1830 3150     # the copy button
+press_segments "$W" 11    # bit 3 of the second byte
+click_twips "$W" 1830 3150 # the copy button
 wait_until [ "$(clipboard)" == 'Case "": i2cOut 32 : i2cOut 8' ] || true
 expect_eq "segment 11 pressed, copy button" 'Case "": i2cOut 32 : i2cOut 8' "$(clipboard)"
 
-press_segment_at "$W" 1200 1440 # the centre of the figure lies in no zone
+press_segment_at "$W" "${figure_centre[@]}" # in no zone
 printf 'x' | xclip -selection clipboard -i
 xdotool key ctrl+c
 wait_until [ "$(clipboard)" == 'Case "": i2cOut 32 : i2cOut 8' ] || true
 expect_eq "press in the centre, Ctrl+C" 'Case "": i2cOut 32 : i2cOut 8' "$(clipboard)"
 
 # A point between the bands, so that no segment is highlighted in the picture.
-move_to_twips "$W" 1200 2700
+move_to_twips "$W" "${below_figure[@]}"
 sleep 0.3
 shot=$(mktemp --suffix=.ppm)
 # The test's own status goes on to xsession.sh's clean-up, which exits with it.
@@ -84,10 +84,15 @@ pixel_at_twips() { # x y
 }
 
 # The exact colours of lit and unlit segments.
-expect_eq "lit segment 5 in its middle" "0,0,255" "$(pixel_at_twips 900 1440)"
-expect_eq "lit segment 11 in its middle" "0,0,255" "$(pixel_at_twips 1920 960)"
-expect_eq "unlit segment 10 in its middle" "224,224,224" "$(pixel_at_twips 1500 1440)"
-expect_eq "unlit segment 13 in its middle" "224,224,224" "$(pixel_at_twips 1200 900)"
+segment_colour() { # segment
+    local x y
+    read -r x y <<<"${segment_points[$1]}"
+    pixel_at_twips "$x" "$y"
+}
+expect_eq "lit segment 5 in its middle" "0,0,255" "$(segment_colour 5)"
+expect_eq "lit segment 11 in its middle" "0,0,255" "$(segment_colour 11)"
+expect_eq "unlit segment 10 in its middle" "224,224,224" "$(segment_colour 10)"
+expect_eq "unlit segment 13 in its middle" "224,224,224" "$(segment_colour 13)"
 
 # The one-pixel border lines frame the figure, 176 device-independent pixels from the top line
 # to the bottom line: in device pixels that times the ratio.
