@@ -47,6 +47,8 @@ private slots:
     void fonts();
     void tabOrder();
     void menuBar();
+    void menus_data();
+    void menus();
 };
 
 void TestEditorWindowLayout::startState() {
@@ -201,30 +203,51 @@ void TestEditorWindowLayout::menuBar() {
     const QList<QAction*> bar = driver().form().menuBar()->actions();
     QCOMPARE(bar.size(), 3);
 
-    QCOMPARE(bar[0]->text(), QStringLiteral("Datei"));
-    QMenu* datei = bar[0]->menu();
-    QVERIFY(datei);
-    QCOMPARE(datei->objectName(), QStringLiteral("men_Datei"));
-    QCOMPARE(datei->actions().size(), 1);
-    QAction* ende = datei->actions().constFirst();
-    QCOMPARE(ende->objectName(), QStringLiteral("men_datei_Ende"));
-    QCOMPARE(ende->text(), QStringLiteral("Ende"));
-    QCOMPARE(ende->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
-
-    QCOMPARE(bar[1]->text(), QStringLiteral("Bearbeiten"));
-    QMenu* bearbeiten = bar[1]->menu();
-    QVERIFY(bearbeiten);
-    QCOMPARE(bearbeiten->objectName(), QStringLiteral("men_bearbeiten"));
-    QCOMPARE(bearbeiten->actions().size(), 1);
-    QAction* kopieren = bearbeiten->actions().constFirst();
-    QCOMPARE(kopieren->objectName(), QStringLiteral("men_bearbeiten_kopieren"));
-    QCOMPARE(kopieren->text(), QStringLiteral("Kopieren ")); // the trailing blank belongs to it
-    QCOMPARE(kopieren->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
-
     // "?" is an entry of the bar itself.
     QCOMPARE(bar[2]->text(), QStringLiteral("?"));
     QCOMPARE(bar[2]->objectName(), QStringLiteral("men_info"));
     QVERIFY(!bar[2]->menu());
+}
+
+void TestEditorWindowLayout::menus_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("menuName");
+    QTest::addColumn<QString>("entryName");
+    QTest::addColumn<QString>("entryText");
+    QTest::addColumn<QKeySequence>("shortcut");
+
+    QTest::newRow("Datei") << 0 << "Datei"
+                           << "men_Datei"
+                           << "men_datei_Ende"
+                           << "Ende" << QKeySequence(Qt::CTRL | Qt::Key_X);
+    // The trailing blank belongs to the entry's text.
+    QTest::newRow("Bearbeiten") << 1 << "Bearbeiten"
+                                << "men_bearbeiten"
+                                << "men_bearbeiten_kopieren"
+                                << "Kopieren " << QKeySequence(Qt::CTRL | Qt::Key_C);
+}
+
+// The menus of the bar, each with its one entry.
+void TestEditorWindowLayout::menus() {
+    QFETCH(int, position);
+    QFETCH(QString, title);
+    QFETCH(QString, menuName);
+    QFETCH(QString, entryName);
+    QFETCH(QString, entryText);
+    QFETCH(QKeySequence, shortcut);
+
+    const QList<QAction*> bar = driver().form().menuBar()->actions();
+    QVERIFY(position < bar.size());
+    QCOMPARE(bar[position]->text(), title);
+    QMenu* menu = bar[position]->menu();
+    QVERIFY(menu);
+    QCOMPARE(menu->objectName(), menuName);
+    QCOMPARE(menu->actions().size(), 1);
+    QAction* entry = menu->actions().constFirst();
+    QCOMPARE(entry->objectName(), entryName);
+    QCOMPARE(entry->text(), entryText);
+    QCOMPARE(entry->shortcut(), shortcut);
 }
 
 QTEST_MAIN(TestEditorWindowLayout)
