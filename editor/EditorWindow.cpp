@@ -84,9 +84,9 @@ void EditorWindow::createControls() {
     QWidget& w = *surface_;
     // Created back to front: the group box lies beneath the options it frames, and the figure's
     // keyboard stop, which takes no pointer events anyway, beneath everything.
-    figure_ = new SegmentFigure(w, twipsRect(leftBorder.x1, topBorder.y1,
-                                             rightBorder.x1 - leftBorder.x1,
-                                             bottomBorder.y1 - topBorder.y1));
+    figure_ =
+        new SegmentFigure(w, twipsRect(leftBorder.x1, topBorder.y1, rightBorder.x1 - leftBorder.x1,
+                                       bottomBorder.y1 - topBorder.y1));
     figure_->setObjectName(QStringLiteral("Figur"));
     formatFrame_ = makeGroupBox(w, QStringLiteral("Frame1"), {2400, 1440, 2295, 1335});
     banner_ = makeImage(w, QStringLiteral("Image1"), {2280, 120, 3855, 1050}, pictures::banner);

@@ -108,11 +108,11 @@ void TestEditorWindowKeys::tabReachesFigureLast() {
 // The README's "A": segments 0, 1, 2, 4, 5, 6, 9 and 13, reached and switched by keys alone.
 void TestEditorWindowKeys::letterAWithKeysAlone() {
     tabToFigure();
-    play({{Qt::Key_Up, 13},   {Qt::Key_Space, 13}, {Qt::Key_Down, 2},   {Qt::Key_Space, 2},
-          {Qt::Key_Left, 6},  {Qt::Key_Space, 6},  {Qt::Key_Up, 5},     {Qt::Key_Space, 5},
-          {Qt::Key_Up, 1},    {Qt::Key_Space, 1},  {Qt::Key_Down, 5},   {Qt::Key_Down, 6},
-          {Qt::Key_Left, 4},  {Qt::Key_Space, 4},  {Qt::Key_Down, 0},   {Qt::Key_Space, 0},
-          {Qt::Key_Up, 6},    {Qt::Key_Up, 5},     {Qt::Key_Right, 10}, {Qt::Key_Up, 9},
+    play({{Qt::Key_Up, 13},  {Qt::Key_Space, 13}, {Qt::Key_Down, 2},   {Qt::Key_Space, 2},
+          {Qt::Key_Left, 6}, {Qt::Key_Space, 6},  {Qt::Key_Up, 5},     {Qt::Key_Space, 5},
+          {Qt::Key_Up, 1},   {Qt::Key_Space, 1},  {Qt::Key_Down, 5},   {Qt::Key_Down, 6},
+          {Qt::Key_Left, 4}, {Qt::Key_Space, 4},  {Qt::Key_Down, 0},   {Qt::Key_Space, 0},
+          {Qt::Key_Up, 6},   {Qt::Key_Up, 5},     {Qt::Key_Right, 10}, {Qt::Key_Up, 9},
           {Qt::Key_Space, 9}});
     for (int i = 0; i < 16; ++i) {
         const bool inA = QList<int>{0, 1, 2, 4, 5, 6, 9, 13}.contains(i);
@@ -162,8 +162,7 @@ void TestEditorWindowKeys::heldSpaceSwitchesOnce() {
     QWindow* window = d->form().windowHandle();
     QTest::sendKeyEvent(QTest::Press, window, Qt::Key_Space, QStringLiteral(" "), {});
     for (int repeat = 0; repeat < 3; ++repeat) {
-        QKeyEvent again(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "),
-                        true);
+        QKeyEvent again(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
         QApplication::sendEvent(&d->figure(), &again);
     }
     QTest::sendKeyEvent(QTest::Release, window, Qt::Key_Space, QStringLiteral(" "), {});
@@ -229,7 +228,8 @@ void TestEditorWindowKeys::ctrlCCopiesWithFigureFocused() {
     play({{Qt::Key_Up, 13}, {Qt::Key_Space, 13}});
     QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
     d->pressKey(Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Case \"\": i2cOut 0 : i2cOut 32"));
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("Case \"\": i2cOut 0 : i2cOut 32"));
     QCOMPARE(focused(), &d->figure());
 }
 
