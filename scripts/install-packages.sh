@@ -16,6 +16,7 @@ test_packages=(
     xvfb xauth openbox xdotool xclip x11-utils x11-xserver-utils x11-apps
     dbus-daemon at-spi2-core
     python3 python3-xlib bc imagemagick
+    weston wl-clipboard qt6-wayland
     valgrind libbenchmark-dev time
     desktop-file-utils appstream dpkg-dev file
 )
