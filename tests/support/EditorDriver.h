@@ -5,8 +5,12 @@
 #include "SegmentPoints.h"
 #include "TestHelpers.h"
 
+// What the tests that drive the window use beside the driver itself.
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPoint>
+#include <QRadioButton>
 #include <QString>
 #include <QTest>
 
@@ -42,6 +46,8 @@ public:
         return requireChild<Control>(form(), name);
     }
 
+    // The figure's keyboard stop, lying over the figure.
+    QWidget& figure() const { return control<QWidget>(QStringLiteral("Figur")); }
     QLineEdit& zeichen() const;
     QLineEdit& codeBox() const;
     QString code() const;
@@ -83,6 +89,14 @@ public:
 
     // Clicks into a text box, selects its whole text and types over it.
     void typeInto(QLineEdit& box, const QString& text);
+
+    // A key pressed and released on the keyboard: the window system hands it to the editor
+    // window, where shortcuts and the focused control see it as they would a real key.
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(form_->windowHandle(), key, modifiers);
+    }
+    // A key that types a character, which it carries as the keyboard's text.
+    void pressKey(char character) { QTest::keyClick(form_->windowHandle(), character); }
 
     // Triggers the menu action of the editor with this object name.
     void trigger(const QString& actionName) const;
