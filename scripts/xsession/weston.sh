@@ -52,6 +52,7 @@ weston_stop() {
 # The compositor goes first, then whatever xsession.sh tears down, with the script's status.
 weston_cleanup() {
     local status=$?
+    set +e # a failed test still tears everything down
     weston_stop
     (exit "$status")
     xsession_cleanup
