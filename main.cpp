@@ -1,9 +1,11 @@
 #include "ClipboardKeeper.h"
+#include "DisplayLoss.h"
 #include "EditorWindow.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    glyphor::explainLostDisplay();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Glyphor"));
     // Ties the windows to the installed desktop entry (its icon and name in docks and task lists).
