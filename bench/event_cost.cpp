@@ -13,12 +13,12 @@
 //       one line of key=value figures: how much was repainted per event, against the bounds of
 //       the segments that changed and against the whole surface.
 #include "EditorWindow.h"
+#include "PointerInput.h"
 #include "PointerScenario.h"
 #include "RepaintRecorder.h"
 #include "SegmentIndex.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QTest>
 
 #include <valgrind/callgrind.h>
@@ -32,14 +32,6 @@
 namespace glyphor::bench {
 
 namespace {
-
-void sendMouse(QWidget& surface, QEvent::Type type, QPoint position, Qt::MouseButton button) {
-    const QPointF local(position);
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? button : Qt::NoButton;
-    QMouseEvent event(type, local, QPointF(surface.mapTo(surface.window(), position)),
-                      QPointF(surface.mapToGlobal(position)), button, buttons, Qt::NoModifier);
-    QCoreApplication::sendEvent(&surface, &event);
-}
 
 // One event of the scenario, then whatever repaint it caused.
 void perform(QWidget& surface, const PointerScenario& scenario, int index) {
