@@ -387,7 +387,8 @@ def long_session_run(bench_dir, mode):
 
 def resident_per_tenth(output):
     """Resident MiB after each tenth, in order."""
-    return [int(m.group(1)) / 1024 for m in re.finditer(r"^tenth \d+ rss_kib=(\d+)", output, re.M)]
+    return [int(m.group(1)) / 1024
+            for m in re.finditer(r"^tenth \d+ rss_kib=(\d+)", output, re.M)]
 
 
 def measure_long_session(bench_dir):
