@@ -1,15 +1,24 @@
 #include "ClipboardKeeper.h"
 #include "DisplayLoss.h"
 #include "EditorWindow.h"
+#include "GlyphorVersion.h"
+#include "PlatformChoice.h"
+#include "QtTranslations.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     glyphor::explainLostDisplay();
+    // Qt settles on its platform when the application object is built.
+    glyphor::preferX11WhereAvailable(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Glyphor"));
+    QApplication::setApplicationVersion(QStringLiteral(GLYPHOR_VERSION));
     // Ties the windows to the installed desktop entry (its icon and name in docks and task lists).
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.glyphor.glyphor"));
+    // Before any window exists, so that every text Qt draws for them is German. Without the
+    // catalogue they stay English; the program works the same.
+    glyphor::installGermanQtTexts(app);
     glyphor::ClipboardKeeper clipboardKeeper(app);
 
     // Creating and showing the editor window is the whole start of the program. It ends when

@@ -9,7 +9,8 @@
 # QGuiApplication::setDesktopFileName() in main.cpp, the running windows.
 #
 # `cpack` (or the target `package`) in the build folder makes glyphor_<version>_<arch>.deb
-# from the same rules; dpkg-shlibdeps works out the library packages it depends on.
+# from the same rules; dpkg-shlibdeps works out the library packages it depends on, and it
+# depends on Qt's translations besides.
 
 include(GNUInstallDirs)
 
@@ -57,8 +58,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${GLYPHOR_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries the executable links (Qt, libxcb, the C++ runtime) become Depends.
+# The libraries the executable links (Qt, libxcb, the C++ runtime) become Depends, after
+# Qt's German catalogue: the program loads it at start so that the texts Qt draws for it
+# (context menus, shortcut names) are German like the rest; it runs without, in English.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
 # The text boxes ask for Courier New; fontconfig maps it onto Liberation Mono, whose metrics
 # match, so the code line fits its box as designed.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation2)

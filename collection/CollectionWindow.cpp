@@ -8,6 +8,8 @@
 
 #include <QCloseEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextCursor>
 
 namespace glyphor {
 
@@ -33,7 +35,28 @@ CollectionWindow::CollectionWindow(QWidget* parent) : QWidget(parent) {
 }
 
 void CollectionWindow::append(const QString& line) {
+    // A caret at the very end would be carried along by the inserted text; the user's caret
+    // and selection stay where the user left them.
+    const QTextCursor userCursor = textBox_->textCursor();
+    const int anchor = userCursor.anchor();
+    const int position = userCursor.position();
     appendLine(*textBox_->document(), line);
+    if (textBox_->textCursor().anchor() != anchor ||
+        textBox_->textCursor().position() != position) {
+        QTextCursor kept(textBox_->document());
+        kept.setPosition(anchor);
+        kept.setPosition(position, QTextCursor::KeepAnchor);
+        textBox_->setTextCursor(kept);
+    }
+    showLastLine();
+}
+
+void CollectionWindow::showLastLine() {
+    // Scrolling the view, not moving the text cursor: the user's caret and selection stay
+    // where they are, and so does the sideways position. The vertical range counts lines and
+    // follows the text at once, so its end shows the last line at the bottom of the box.
+    QScrollBar* bar = textBox_->verticalScrollBar();
+    bar->setValue(bar->maximum());
 }
 
 QString CollectionWindow::text() const {

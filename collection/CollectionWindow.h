@@ -15,7 +15,8 @@ class CollectionWindow : public QWidget {
 public:
     explicit CollectionWindow(QWidget* parent = nullptr);
 
-    // Adds a line break and the line at the end, after whatever the user has typed.
+    // Adds a line break and the line at the end, after whatever the user has typed, and
+    // scrolls the text box so that the new line is in view.
     void append(const QString& line);
 
     // The gathered text with CR LF between its lines and none at the end.
@@ -27,6 +28,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void showLastLine();
+
     QPlainTextEdit* textBox_ = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "InfoDialog.h"
 
+#include "GlyphorVersion.h"
 #include "MultiLineText.h"
 #include "Pictures.h"
 #include "Twips.h"
@@ -14,7 +15,9 @@ QString noticeText() {
     const QString crLf = QStringLiteral("\r\n");
     return QString() + crLf + QStringLiteral(" ") + crLf + crLf + QString() + crLf + crLf +
            QString() + crLf + crLf +
-           QStringLiteral("Glyphor ist ein Werkzeug der Glyphor-Entwickler.");
+           // The window is there to show the terms of use: the closing line names them.
+           QStringLiteral("Glyphor %1 – freie Software unter der MIT-Lizenz.")
+               .arg(QLatin1String(GLYPHOR_VERSION));
 }
 
 InfoDialog::InfoDialog(QWidget* owner) : QDialog(owner) {

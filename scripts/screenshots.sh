@@ -63,8 +63,9 @@ picture() { # window file
     echo "wrote $2 ($(identify -format '%wx%h' "$2"))"
 }
 
-compose A 0 1 2 4 5 6 9 13
-expect_code 'Case "A": i2cOut 119 : i2cOut 34'
+# An "A" as it is drawn: the top bars, the four outer sides and the middle bars.
+compose A 3 15 4 7 8 11 5 10
+expect_code 'Case "A": i2cOut 184 : i2cOut 141'
 picture "$W" docs/editor.png
 
 gather

@@ -11,7 +11,10 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 
+#include <algorithm>
 #include <memory>
 
 using glyphor::CollectionWindow;
@@ -40,6 +43,7 @@ private slots:
     void appendKeepsUserEdits_data();
     void appendKeepsUserEdits();
     void appendLeavesVisibleWindowAlone();
+    void appendsKeepLastLineInView();
     void windowDesign();
     void closeHandsWholeTextToClipboard_data();
     void closeHandsWholeTextToClipboard();
@@ -213,6 +217,50 @@ void TestCollectionWindow::appendLeavesVisibleWindowAlone() {
     collect("L2");
     // Activation requests reach the application through its event queue.
     QCoreApplication::processEvents();
+    QCOMPARE(visibleCollectionWindow(), &form2);
+    QCOMPARE(form2.pos(), placed);
+    QCOMPARE(QApplication::activeWindow(), &session_->form1());
+}
+
+void TestCollectionWindow::appendsKeepLastLineInView() {
+    CollectionWindow& form2 = openCollection({"L1"});
+    const QPoint placed(400, 300);
+    form2.move(placed);
+    // The user has selected the first gathered line, the caret at its end, and gone back to
+    // the editor.
+    QPlainTextEdit& box = textBox(form2);
+    QTextCursor selection(box.document());
+    selection.setPosition(1);
+    selection.setPosition(3, QTextCursor::KeepAnchor);
+    box.setTextCursor(selection);
+    session_->form1().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&session_->form1()));
+
+    // A dozen lines at least, and more than the box has room for in the font it is given.
+    const int lines = std::max(12, box.viewport()->height() / box.fontMetrics().lineSpacing() + 2);
+    for (int i = 2; i <= lines; ++i)
+        collect(QStringLiteral("L%1").arg(i));
+    QCoreApplication::processEvents();
+
+    // What the box shows: the whole of the last line lies in its viewport; the first gathered
+    // line has gone out of view above, so the box really had to scroll to get there.
+    const QRect view = box.viewport()->rect();
+    const QTextBlock last = box.document()->lastBlock();
+    QCOMPARE(last.text(), QStringLiteral("L%1").arg(lines));
+    QTextCursor lastEnd(last);
+    lastEnd.movePosition(QTextCursor::EndOfBlock);
+    const QRect lastLine = box.cursorRect(QTextCursor(last)).united(box.cursorRect(lastEnd));
+    QVERIFY2(view.contains(lastLine), qPrintable(QStringLiteral("last line at y %1..%2, view 0..%3")
+                                                     .arg(lastLine.top())
+                                                     .arg(lastLine.bottom())
+                                                     .arg(view.bottom())));
+    const QRect firstLine = box.cursorRect(QTextCursor(box.document()->findBlockByNumber(1)));
+    QVERIFY(!view.intersects(firstLine));
+
+    // The caret and the selection stay, and the window stays where it is, behind the editor.
+    QCOMPARE(box.textCursor().anchor(), 1);
+    QCOMPARE(box.textCursor().position(), 3);
+    QCOMPARE(box.textCursor().selectedText(), "L1");
     QCOMPARE(visibleCollectionWindow(), &form2);
     QCOMPARE(form2.pos(), placed);
     QCOMPARE(QApplication::activeWindow(), &session_->form1());

@@ -3,6 +3,7 @@
 
 #include "EditorSession.h"
 #include "EditorWindow.h"
+#include "GlyphorVersion.h"
 #include "InfoDialog.h"
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWindow>
 
@@ -102,6 +104,15 @@ void TestInfoDialog::noticeText() {
     QVERIFY(!closingLine.trimmed().isEmpty());
     QVERIFY(!closingLine.contains(u'\r'));
     QVERIFY(!closingLine.contains(u'\n'));
+    // The window shows the terms of use: the closing line names the program, the version
+    // the project is built as and the licence, each as a word of its own ("1.0.0" is not
+    // "1.0.0.1", "MIT" not "MITTE"; a full stop may end the sentence).
+    for (const QString& word :
+         {QStringLiteral("Glyphor"), QStringLiteral(GLYPHOR_VERSION), QStringLiteral("MIT")}) {
+        const QRegularExpression asWord(
+            QStringLiteral("(?<![\\w.])%1(?!\\w|\\.\\w)").arg(QRegularExpression::escape(word)));
+        QVERIFY2(closingLine.contains(asWord), qPrintable(word + " in: " + closingLine));
+    }
 
     // In the label each CR LF starts a new line.
     const QDialog& dialog = openInfo();

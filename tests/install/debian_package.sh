@@ -30,6 +30,9 @@ ok "Description has a synopsis and a long description"
 echo "Depends: $(field Depends)"
 packages_of Depends | grep -qx libqt6widgets6 || fail "Depends does not name libqt6widgets6"
 ok "Depends names libqt6widgets6"
+# Qt's German texts: the program loads the catalogue at start.
+packages_of Depends | grep -qx qt6-translations-l10n || fail "Depends does not name qt6-translations-l10n"
+ok "Depends names qt6-translations-l10n"
 # dpkg-shlibdeps took the names from the libraries the program links; each must be a real
 # package, which here means one installed for the build.
 for package in $(packages_of Depends); do
