@@ -14,8 +14,8 @@
 //   glyphor_long_session appends
 //       The cost of one append (the click on the collect button and the repaint it causes) with
 //       10, 1,000 and 10,000 lines gathered: the thread's CPU time of single appends, each
-//       undone again so that the count stays put, in three rounds with a fresh collection
-//       window each. One line "append lines=N ns=C" per count, C the median.
+//       undone again so that the count stays put, 120 at each count, taking turns. One line
+//       "append lines=N ns=C" per count, C the median.
 #include "CollectionWindow.h"
 #include "EditorWindow.h"
 #include "PointerInput.h"
@@ -36,7 +36,7 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
-#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -205,44 +205,43 @@ int runReference() {
 }
 
 int runAppends() {
-    Session session;
-    if (!session.ready())
-        return 1;
+    // One editor with its collection window per count, so that the samples of all three can
+    // take turns and whatever else loads the machine weighs on each alike.
     const std::vector<int> counts{10, 1000, 10000};
-    constexpr int rounds = 3;
-    constexpr int samplesPerRound = 40;
-    std::map<int, std::vector<long long>> samples;
-    for (int round = 0; round < rounds; ++round) {
-        session.closeCollection();
-        int gathered = 0;
-        for (const int count : counts) {
-            // Up to the count without timing, then single appends, each taken back again.
-            while (gathered < count) {
-                session.append();
-                ++gathered;
-            }
+    constexpr int samples = 120;
+    std::vector<std::unique_ptr<Session>> sessions;
+    std::vector<QPlainTextEdit*> texts;
+    for (const int count : counts) {
+        sessions.push_back(std::make_unique<Session>());
+        Session& session = *sessions.back();
+        if (!session.ready())
+            return 1;
+        for (int i = 0; i < count; ++i)
+            session.append();
+        settle();
+        texts.push_back(session.collectionText());
+        if (!texts.back())
+            return 1;
+    }
+    std::vector<std::vector<long long>> ns(counts.size());
+    for (int sample = 0; sample < samples; ++sample) {
+        for (size_t i = 0; i < counts.size(); ++i) {
+            const long long start = threadCpuNs();
+            sessions[i]->append();
             settle();
-            QPlainTextEdit* text = session.collectionText();
-            if (!text)
-                return 1;
-            for (int i = 0; i < samplesPerRound; ++i) {
-                const long long start = threadCpuNs();
-                session.append();
-                settle();
-                samples[count].push_back(threadCpuNs() - start);
-                text->document()->undo();
-                settle();
-            }
-            if (text->document()->blockCount() - 1 != count) {
-                std::fprintf(stderr, "%d lines instead of %d\n", text->document()->blockCount() - 1,
-                             count);
-                return 1;
-            }
+            ns[i].push_back(threadCpuNs() - start);
+            texts[i]->document()->undo();
+            settle();
         }
     }
-    for (auto& [count, ns] : samples) {
-        std::nth_element(ns.begin(), ns.begin() + ns.size() / 2, ns.end());
-        std::printf("append lines=%d ns=%lld\n", count, ns[ns.size() / 2]);
+    for (size_t i = 0; i < counts.size(); ++i) {
+        const int lines = texts[i]->document()->blockCount() - 1;
+        if (lines != counts[i]) {
+            std::fprintf(stderr, "%d lines instead of %d\n", lines, counts[i]);
+            return 1;
+        }
+        std::nth_element(ns[i].begin(), ns[i].begin() + samples / 2, ns[i].end());
+        std::printf("append lines=%d ns=%lld\n", counts[i], ns[i][samples / 2]);
     }
     return 0;
 }
