@@ -1,14 +1,19 @@
 #include "EditorWindow.h"
 
+#include "Announcements.h"
 #include "BorderLines.h"
 #include "Clipboard.h"
 #include "CollectionWindow.h"
 #include "Controls.h"
 #include "HitZones.h"
 #include "InfoDialog.h"
+#include "LinePainter.h"
 #include "LineSurface.h"
 #include "Pictures.h"
 #include "QtText.h"
+#include "SegmentFigure.h"
+#include "SegmentNames.h"
+#include "Twips.h"
 #include "WindowSettings.h"
 #include "WindowShortcuts.h"
 
@@ -77,7 +82,12 @@ void EditorWindow::createMenu() {
 
 void EditorWindow::createControls() {
     QWidget& w = *surface_;
-    // Created back to front: the group box lies beneath the options it frames.
+    // Created back to front: the group box lies beneath the options it frames, and the figure's
+    // keyboard stop, which takes no pointer events anyway, beneath everything.
+    figure_ =
+        new SegmentFigure(w, twipsRect(leftBorder.x1, topBorder.y1, rightBorder.x1 - leftBorder.x1,
+                                       bottomBorder.y1 - topBorder.y1));
+    figure_->setObjectName(QStringLiteral("Figur"));
     formatFrame_ = makeGroupBox(w, QStringLiteral("Frame1"), {2400, 1440, 2295, 1335});
     banner_ = makeImage(w, QStringLiteral("Image1"), {2280, 120, 3855, 1050}, pictures::banner);
     clearButton_ =
@@ -99,9 +109,11 @@ void EditorWindow::createControls() {
     clearButton_->setAccessibleName(QStringLiteral("Alle Segmente löschen"));
     collectButton_->setAccessibleName(QStringLiteral("Sammeln in Zwischenablage"));
     // Names for assistive technology where neither a caption nor a tooltip gives one.
-    w.setAccessibleName(QStringLiteral("16-Segment-Figur"));
-    w.setAccessibleDescription(
-        QStringLiteral("Zeigen hebt ein Segment hervor, Klicken schaltet es ein oder aus"));
+    w.setAccessibleName(QStringLiteral("Zeicheneditor"));
+    figure_->setAccessibleName(QStringLiteral("16-Segment-Figur"));
+    figure_->setAccessibleDescription(
+        QStringLiteral("Pfeiltasten wählen ein Segment, Leertaste oder Eingabe schaltet es ein "
+                       "oder aus. Zeigen hebt ein Segment hervor, Klicken schaltet es um."));
     formatFrame_->setAccessibleName(QStringLiteral("Ausgabeformat"));
     banner_->setAccessibleName(QStringLiteral("Glyphor, 16-Segment-Zeichengenerator"));
 
@@ -112,6 +124,7 @@ void EditorWindow::createControls() {
     QWidget::setTabOrder(decimalOption_, hexOption_);
     QWidget::setTabOrder(hexOption_, nameBox_);
     QWidget::setTabOrder(nameBox_, collectButton_);
+    QWidget::setTabOrder(collectButton_, figure_);
     clearButton_->setFocus();
 
     auto* shortcutsFirst = new WindowShortcutsFirst(*this);
@@ -120,16 +133,24 @@ void EditorWindow::createControls() {
 }
 
 void EditorWindow::showFigure() {
-    for (int i = 0; i < SegmentCount; ++i)
+    for (int i = 0; i < SegmentCount; ++i) {
         surface_->addLine(segments_[i]); // line number i is segment i
+        figure_->describeSegment(i, segmentName(i), lineBounds(segments_[i]).toAlignedRect());
+    }
     for (const LineRecord& border : borderLines)
         surface_->addLine(border);
-    segments_.setObserver([this](int i) { surface_->setLine(i, segments_[i]); });
+    segments_.setObserver([this](int i) {
+        surface_->setLine(i, segments_[i]);
+        figure_->showLit(i, segments_.isLit(i, litColour_));
+    });
 }
 
 void EditorWindow::connectHandlers() {
     connect(surface_, &LineSurface::pointerMoved, this, &EditorWindow::highlightSegmentAt);
     connect(surface_, &LineSurface::pointerPressed, this, &EditorWindow::toggleActiveSegment);
+    connect(figure_, &SegmentFigure::moveRequested, this, &EditorWindow::moveHighlight);
+    connect(figure_, &SegmentFigure::pressRequested, this, &EditorWindow::toggleActiveSegment);
+    connect(figure_, &SegmentFigure::toggleRequested, this, &EditorWindow::toggleSegment);
     connect(clearButton_, &QToolButton::clicked, this, &EditorWindow::clearFigure);
     connect(copyButton_, &QToolButton::clicked, this, &EditorWindow::copyCode);
     connect(collectButton_, &QToolButton::clicked, this, &EditorWindow::collectCode);
@@ -148,15 +169,28 @@ void EditorWindow::load() {
 }
 
 void EditorWindow::highlightSegmentAt(QPointF twips) {
-    // The screen hears only the net change: the segment left and the segment entered.
-    SegmentArray::ChangeBatch batch(segments_);
-    segments_.resetHighlight();
-    const int segment = segmentAt(twips.x(), twips.y());
-    activeSegment_ = NoSegment;
-    if (segment != NoSegment) {
-        segments_.highlight(segment, highlightMode_);
-        activeSegment_ = segment;
+    highlightSegment(segmentAt(twips.x(), twips.y()));
+}
+
+// An arrow key goes on from the highlighted segment; with none highlighted it starts next to
+// the middle of the figure.
+void EditorWindow::moveHighlight(Direction direction) {
+    highlightSegment(activeSegment_ < NoSegment ? neighbourOf(activeSegment_, direction)
+                                                : firstSegment(direction));
+}
+
+void EditorWindow::highlightSegment(int segment) {
+    {
+        // The screen hears only the net change: the segment left and the segment entered.
+        SegmentArray::ChangeBatch batch(segments_);
+        segments_.resetHighlight();
+        activeSegment_ = NoSegment;
+        if (segment != NoSegment) {
+            segments_.highlight(segment, highlightMode_);
+            activeSegment_ = segment;
+        }
     }
+    figure_->showHighlight(activeSegment_);
 }
 
 // A press acts on the segment found by the last movement, not on where it lands.
@@ -164,6 +198,12 @@ void EditorWindow::toggleActiveSegment() {
     if (activeSegment_ < NoSegment)
         segments_.toggle(activeSegment_, litColour_);
     updateCode();
+}
+
+// Assistive technology switches a segment as the pointer does: onto it, then a press.
+void EditorWindow::toggleSegment(int segment) {
+    highlightSegment(segment);
+    toggleActiveSegment();
 }
 
 void EditorWindow::clearFigure() {
@@ -198,7 +238,8 @@ OutputFormat EditorWindow::outputFormat() const {
 
 void EditorWindow::updateCode() {
     const CodeBytes bytes = codeBytes(segments_, litColour_);
-    codeBox_->setText(toQString(codeLine(u16view(nameBox_->text()), bytes, outputFormat())));
+    setTextAnnounced(*codeBox_,
+                     toQString(codeLine(u16view(nameBox_->text()), bytes, outputFormat())));
 }
 
 void EditorWindow::endProgram() {

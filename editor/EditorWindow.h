@@ -2,6 +2,7 @@
 
 #include "CodeLine.h"
 #include "SegmentArray.h"
+#include "SegmentNavigation.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -17,10 +18,13 @@ namespace glyphor {
 
 class CollectionWindow;
 class LineSurface;
+class SegmentFigure;
 
 // The editor window: the segment figure, the character name, the three output formats, the code
 // line and the buttons that copy, gather and clear it. Each control event has one short
-// handler; most end in one of the two shared procedures, updateCode() and endProgram().
+// handler; most end in one of the two shared procedures, updateCode() and endProgram(). The
+// pointer and the keyboard work the figure through the same two steps: highlight a segment,
+// then switch the highlighted one.
 class EditorWindow : public QMainWindow {
     Q_OBJECT
 
@@ -42,7 +46,10 @@ private:
     void load();
 
     void highlightSegmentAt(QPointF twips);
+    void moveHighlight(Direction direction);
+    void highlightSegment(int segment);
     void toggleActiveSegment();
+    void toggleSegment(int segment);
     void clearFigure();
     void copyCode();
     void collectCode();
@@ -59,6 +66,7 @@ private:
     Colour litColour_ = 0;
 
     LineSurface* surface_ = nullptr;
+    SegmentFigure* figure_ = nullptr;
     QToolButton* collectButton_ = nullptr;
     QLineEdit* nameBox_ = nullptr;
     QRadioButton* hexOption_ = nullptr;

@@ -207,9 +207,11 @@ void TestEditorWindowLayout::tabOrder() {
         w = w->nextInFocusChain();
     } while (w != first && reached.size() < 50);
 
+    // The figure comes last, before the cycle starts again.
     const QStringList expected{
         "Command_CLR", "Code",       "Command_copy", "Option_mit_Code",
-        "Option_dez",  "Option_hex", "Zeichen",      "Command_Zwischenablage"};
+        "Option_dez",  "Option_hex", "Zeichen",      "Command_Zwischenablage",
+        "Figur"};
     QCOMPARE(reached, expected);
 }
 

@@ -52,6 +52,7 @@ private slots:
     void borderLines_data();
     void borderLines();
     void screenFollowsEveryChange();
+    void focusFrameAroundTheSegments();
 
 private:
     // The client area rendered now, and the colour at a position in twips.
@@ -225,6 +226,47 @@ void TestEditorWindowPixels::screenFollowsEveryChange() {
     d->moveTo(segmentMiddles[5]);
     d->click("Command_CLR");
     QTRY_COMPARE(onScreen(), render());
+}
+
+// With the focus on the figure a frame in the style's focus colour appears around the segments,
+// inside the border, on pixels where nothing else was drawn; with the focus gone, so is the frame.
+void TestEditorWindowPixels::focusFrameAroundTheSegments() {
+    d->toggleSegment(5);
+    d->moveTo(segmentMiddles[13]); // lit, unlit and highlighted segments under the frame's eyes
+    const QImage before = render();
+
+    d->figure().setFocus(Qt::TabFocusReason);
+    QVERIFY(d->figure().hasFocus());
+    const QImage focused = render();
+    QCOMPARE(focused.size(), before.size());
+
+    const QRgb focusColour = d->figure().palette().color(QPalette::Highlight).rgb() & 0xFFFFFFu;
+    const double ratio = before.devicePixelRatio();
+    // Strictly between the border lines at x 240 and 2160, y 120 and 2760 twips.
+    const QRectF insideBorder(QPointF(240, 120) / 15, QPointF(2160, 2760) / 15);
+    QRectF frame; // logical pixels holding the frame
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            const QRgb now = focused.pixel(x, y) & 0xFFFFFFu;
+            if (now == (before.pixel(x, y) & 0xFFFFFFu))
+                continue;
+            const QString where = QStringLiteral("device pixel %1, %2").arg(x).arg(y);
+            QVERIFY2(now == focusColour, qPrintable(where + QStringLiteral(": ") + hex(now)));
+            QVERIFY2((before.pixel(x, y) & 0xFFFFFFu) == background(), qPrintable(where));
+            const QPointF logical(x / ratio, y / ratio);
+            QVERIFY2(insideBorder.adjusted(1, 1, -1, -1).contains(logical), qPrintable(where));
+            frame |= QRectF(logical, QSizeF(1 / ratio, 1 / ratio));
+        }
+    }
+    for (const TwipsPoint& middle : segmentMiddles)
+        QVERIFY(frame.contains(toPixels(middle)));
+
+    d->pressKey(Qt::Key_Tab);
+    QVERIFY(!d->figure().hasFocus());
+    // Only the figure: the button that took the focus now shows its own focus mark.
+    const QRect figureArea(QPointF(insideBorder.topLeft() * ratio).toPoint(),
+                           QPointF(insideBorder.bottomRight() * ratio).toPoint());
+    QCOMPARE(render().copy(figureArea), before.copy(figureArea));
 }
 
 QTEST_MAIN(TestEditorWindowPixels)

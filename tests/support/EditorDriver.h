@@ -50,6 +50,8 @@ public:
         return *found;
     }
 
+    // The figure's keyboard stop, lying over the figure.
+    QWidget& figure() { return control<QWidget>("Figur"); }
     QLineEdit& zeichen() { return control<QLineEdit>("Zeichen"); }
     QLineEdit& codeBox() { return control<QLineEdit>("Code"); }
     QString code() { return codeBox().text(); }
@@ -112,6 +114,14 @@ public:
         else
             QTest::keyClicks(&box, text);
     }
+
+    // A key pressed and released on the keyboard: the window system hands it to the editor
+    // window, where shortcuts and the focused control see it as they would a real key.
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(form_.windowHandle(), key, modifiers);
+    }
+    // A key that types a character, which it carries as the keyboard's text.
+    void pressKey(char character) { QTest::keyClick(form_.windowHandle(), character); }
 
     QWidget* collectionWindow() { return form_.collectionWindow(); }
 
