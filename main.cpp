@@ -1,4 +1,5 @@
 #include "ClipboardKeeper.h"
+#include "DisplayLoss.h"
 #include "EditorWindow.h"
 #include "GlyphorVersion.h"
 #include "PlatformChoice.h"
@@ -6,7 +7,11 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+
 int main(int argc, char* argv[]) {
+    glyphor::explainLostDisplay();
     // Qt settles on its platform when the application object is built.
     glyphor::preferX11WhereAvailable(argc, argv);
     QApplication app(argc, argv);
@@ -24,5 +29,15 @@ int main(int argc, char* argv[]) {
     // program takes the clipboard over.
     glyphor::EditorWindow editor;
     editor.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // On Wayland, Qt 6.4 now and then deadlocks while it takes down its connection to the
+    // compositor (its reading thread waits in wl_display_read_events for a read that never
+    // comes), which would leave the program running, windowless, for ever. Nothing is left to do
+    // by now: the windows are closed and the clipboard needs the program no more. So it ends
+    // here, without that teardown; the compositor frees what the connection held.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

@@ -14,13 +14,13 @@
 //       the segments that changed and against the whole surface.
 #include "EditorWindow.h"
 #include "LinePainter.h"
+#include "PointerInput.h"
 #include "PointerScenario.h"
 #include "RepaintRecorder.h"
 #include "SegmentIndex.h"
 #include "Twips.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QTest>
 
 #include <valgrind/callgrind.h>
@@ -35,15 +35,6 @@
 namespace glyphor::bench {
 
 namespace {
-
-void sendMouse(QWidget& surface, QEvent::Type type, test::TwipsPoint position,
-               Qt::MouseButton button) {
-    const QPointF local = twipsToPixelsF(position.x, position.y);
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? button : Qt::NoButton;
-    QMouseEvent event(type, local, surface.mapTo(surface.window(), local),
-                      surface.mapToGlobal(local), button, buttons, Qt::NoModifier);
-    QCoreApplication::sendEvent(&surface, &event);
-}
 
 // One event of the scenario, then whatever repaint it caused.
 void perform(QWidget& surface, const PointerScenario& scenario, int index) {

@@ -11,6 +11,10 @@
 2. Instructions per pointer event with its repaint (callgrind, glyphor_event_cost), and the
    area that each kind of move repaints (glyphor_event_cost areas).
 3. codeLine, codeBytes and segmentAt alone (Google Benchmark, glyphor_model_bench).
+4. A long session with the real windows on offscreen (glyphor_long_session): resident memory
+   after each tenth of 10,000 appends, 1,000 info window openings, 100,000 pointer moves and
+   10,000 presses, against the same lines in a bare text box; and the CPU time of one append
+   with 10, 1,000 and 10,000 lines gathered.
 """
 
 import argparse
@@ -26,6 +30,8 @@ from pathlib import Path
 
 BUDGET_PER_EVENT = 200_000  # instructions for one move or press, repaint included
 STARTUP_BUDGET = 1.05  # times the floor, for wall time and for peak memory
+SESSION_GROWTH_BUDGET_MIB = 5  # growth over the session beyond what the gathered text needs
+APPEND_GROWTH_BUDGET = 2  # an append at 10,000 lines against one at 10
 
 
 def log(message):
@@ -364,6 +370,70 @@ def measure_model(bench_dir, repetitions):
 
 
 # ---------------------------------------------------------------------------------------------
+# A long session
+
+
+def long_session_run(bench_dir, mode):
+    env = base_environment()
+    env["QT_QPA_PLATFORM"] = "offscreen"
+    result = subprocess.run([str(bench_dir / "glyphor_long_session"), mode], env=env,
+                            stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=900,
+                            check=False)
+    if result.returncode != 0:
+        raise RuntimeError(f"glyphor_long_session {mode} failed ({result.returncode}): "
+                           f"{result.stdout.decode()[-300:]} {result.stderr.decode()[-300:]}")
+    return result.stdout.decode()
+
+
+def resident_per_tenth(output):
+    """Resident MiB after each tenth, in order."""
+    return [int(m.group(1)) / 1024
+            for m in re.finditer(r"^tenth \d+ rss_kib=(\d+)", output, re.M)]
+
+
+def measure_long_session(bench_dir):
+    log("long session: the real windows, then the same lines in a bare text box")
+    session = resident_per_tenth(long_session_run(bench_dir, "session"))
+    reference = resident_per_tenth(long_session_run(bench_dir, "reference"))
+    log("long session: the cost of one append at 10, 1,000 and 10,000 lines")
+    appends = {int(m.group(1)): int(m.group(2)) / 1000 for m in re.finditer(
+        r"^append lines=(\d+) ns=(\d+)$", long_session_run(bench_dir, "appends"), re.M)}
+
+    growth = session[-1] - session[0]
+    text_growth = reference[-1] - reference[0]
+    figures = [
+        {
+            "figure": "long session: memory after the first tenth (MiB; ref: bare text box)",
+            "glyphor": session[0], "reference": reference[0], "ratio": session[0] / reference[0],
+            "target": "-", "met": None, "format": "{:.1f}",
+        },
+        {
+            "figure": "long session: growth from the first tenth to the end (MiB)",
+            "glyphor": growth, "reference": text_growth,
+            "ratio": growth / text_growth if text_growth else float("nan"),
+            "target": f"ref + {SESSION_GROWTH_BUDGET_MIB} MiB",
+            "met": growth - text_growth <= SESSION_GROWTH_BUDGET_MIB, "format": "{:.1f}",
+        },
+    ]
+    for lines in (1000, 10000):
+        ratio = appends[lines] / appends[10]
+        figures.append({
+            "figure": f"one append at {lines:,} lines (us CPU; ref: at 10 lines)",
+            "glyphor": appends[lines], "reference": appends[10], "ratio": ratio,
+            "target": f"<= {APPEND_GROWTH_BUDGET}" if lines == 10000 else "-",
+            "met": ratio <= APPEND_GROWTH_BUDGET if lines == 10000 else None,
+            "format": "{:.1f}",
+        })
+    notes = [
+        "long session, resident MiB after each tenth: "
+        + ", ".join(f"{m:.1f}" for m in session),
+        "the same lines in a bare text box, after each tenth: "
+        + ", ".join(f"{m:.1f}" for m in reference),
+    ]
+    return figures, notes
+
+
+# ---------------------------------------------------------------------------------------------
 
 
 def print_table(figures):
@@ -404,6 +474,9 @@ def main():
     model_figures, model_notes = measure_model(bench_dir, args.repetitions)
     figures += model_figures
     notes += model_notes
+    session_figures, session_notes = measure_long_session(bench_dir)
+    figures += session_figures
+    notes += session_notes
 
     print()
     print(f"Glyphor benchmarks, nproc {len(os.sched_getaffinity(0))}, "

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the benchmarks in build-bench (Release) and runs them all:
 # start-up and peak memory against a bare Qt window, instructions and repainted area per
-# pointer event, and the code line and hit zones alone. Prints one table of figures.
+# pointer event, the code line and hit zones alone, and a long session's memory and cost of an
+# append. Prints one table of figures.
 # Extra arguments go to bench/measure.py (--rounds, --events, --callgrind-runs, --repetitions).
 set -euo pipefail
 cd "$(dirname "$0")/.."

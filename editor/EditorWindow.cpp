@@ -244,7 +244,10 @@ void EditorWindow::updateCode() {
 
 void EditorWindow::endProgram() {
     close();
-    if (collection_)
+    // Only an open collection window is closed: one closed already may still wait for its
+    // deletion, and its close handler, which puts its text on the clipboard, runs once. (Qt 6.4
+    // sends a closed top-level window no second close event, but that is Qt's own detail.)
+    if (collection_ && collection_->isVisible())
         collection_->close();
 }
 

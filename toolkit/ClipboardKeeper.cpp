@@ -1,71 +1,65 @@
 #include "ClipboardKeeper.h"
 
-#include "X11.h"
+#include "ClipboardHandOver.h"
 
-#include <QApplication>
 #include <QClipboard>
+#include <QGuiApplication>
 
 namespace glyphor {
 
-ClipboardKeeper::ClipboardKeeper(QApplication& app) {
-    QApplication::setQuitOnLastWindowClosed(false);
-    connect(&app, &QGuiApplication::lastWindowClosed, this, &ClipboardKeeper::lastWindowClosed);
-    connect(QApplication::clipboard(), &QClipboard::dataChanged, this,
-            &ClipboardKeeper::clipboardChanged);
-    app.installNativeEventFilter(this);
+namespace {
+
+bool ownsClipboard() {
+    return QGuiApplication::clipboard()->ownsClipboard();
 }
 
-ClipboardKeeper::~ClipboardKeeper() {
-    if (xcb_connection_t* connection = saveRequestor_ ? x11::connection() : nullptr)
-        xcb_destroy_window(connection, saveRequestor_);
+} // namespace
+
+ClipboardKeeper::ClipboardKeeper(QGuiApplication& app) : handOver_(makeClipboardHandOver()) {
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    connect(&app, &QGuiApplication::lastWindowClosed, this, &ClipboardKeeper::lastWindowClosed);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            &ClipboardKeeper::clipboardChanged);
+    if (handOver_)
+        connect(handOver_.get(), &ClipboardHandOver::answered, this,
+                &ClipboardKeeper::managerAnswered);
 }
+
+ClipboardKeeper::~ClipboardKeeper() = default;
 
 void ClipboardKeeper::lastWindowClosed() {
-    if (!QApplication::clipboard()->ownsClipboard()) {
-        QCoreApplication::quit();
-        return;
-    }
-    serving_ = true;
-    askManagerToSave();
+    carryOut(decision_.lastWindowClosed(ownsClipboard()));
 }
 
 void ClipboardKeeper::clipboardChanged() {
-    if (serving_ && !QApplication::clipboard()->ownsClipboard())
-        QCoreApplication::quit();
+    // The clipboard also changes when this program puts text on it.
+    if (!ownsClipboard())
+        carryOut(decision_.clipboardTaken());
 }
 
-bool ClipboardKeeper::askManagerToSave() {
-    xcb_connection_t* connection = x11::connection();
-    if (!connection)
-        return false;
-    const xcb_atom_t manager = x11::internAtom(connection, "CLIPBOARD_MANAGER");
-    if (x11::selectionOwner(connection, manager) == XCB_NONE)
-        return false;
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    saveRequestor_ = xcb_generate_id(connection);
-    xcb_create_window(connection, XCB_COPY_FROM_PARENT, saveRequestor_, screen->root, 0, 0, 1, 1, 0,
-                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-    xcb_convert_selection(connection, saveRequestor_, manager,
-                          x11::internAtom(connection, "SAVE_TARGETS"),
-                          x11::internAtom(connection, "_GLYPHOR_SAVED"), XCB_CURRENT_TIME);
-    xcb_flush(connection);
-    return true;
+void ClipboardKeeper::managerAnswered(bool saved) {
+    carryOut(
+        decision_.managerAnswered(saved ? ProgramEnd::Answer::Saved : ProgramEnd::Answer::Refused));
 }
 
-bool ClipboardKeeper::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
-    if (!saveRequestor_ || eventType != "xcb_generic_event_t")
-        return false;
-    const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & 0x7f) != XCB_SELECTION_NOTIFY)
-        return false;
-    const auto* notify = reinterpret_cast<const xcb_selection_notify_event_t*>(event);
-    if (notify->requestor != saveRequestor_)
-        return false;
-    // The manager answers with the property it was given when it has saved the text, and with
-    // none when it refuses; then the text stays served here until someone takes the clipboard.
-    if (notify->property != XCB_ATOM_NONE)
+void ClipboardKeeper::carryOut(ProgramEnd::Step step) {
+    switch (step) {
+    case ProgramEnd::Step::Stay:
+        return;
+    case ProgramEnd::Step::AskManagerToSave:
+        if (!handOver_ || !handOver_->askManagerToSave())
+            carryOut(decision_.managerAnswered(ProgramEnd::Answer::NoManager));
+        return;
+    case ProgramEnd::Step::End:
+        // Still owning the text here means a manager has saved it. Qt would ask the manager once
+        // more as the program exits, and wait for it; giving the clipboard up lets the manager
+        // serve its copy at once.
+        if (ownsClipboard())
+            QGuiApplication::clipboard()->clear();
+        emit programEnds();
         QCoreApplication::quit();
-    return true;
+        return;
+    }
 }
 
 } // namespace glyphor

@@ -1,38 +1,39 @@
 #pragma once
 
-#include <QAbstractNativeEventFilter>
+#include "ProgramEnd.h"
+
 #include <QObject>
 
-#include <cstdint>
+#include <memory>
 
-class QApplication;
+class QGuiApplication;
 
 namespace glyphor {
 
-// On X11 the clipboard's text lives in the program that set it, so ending the program would
-// lose it. When the last window has closed, the program therefore ends only once its text is
-// safe:
-// - it owns no clipboard text: at once;
-// - a clipboard manager saves the text on request (the SAVE_TARGETS handshake): as soon as the
-//   manager says it has saved it;
-// - otherwise (no manager, or one that refuses the handshake and takes the clipboard over by
-//   itself instead): it stays, windowless, until another program takes the clipboard.
-class ClipboardKeeper : public QObject, public QAbstractNativeEventFilter {
+class ClipboardHandOver;
+
+// Ends the program when ProgramEnd says so, which is not always when its last window closes:
+// the text it has put on the clipboard must first be safe (see ProgramEnd). The application
+// no longer quits by itself once the keeper exists.
+class ClipboardKeeper : public QObject {
     Q_OBJECT
 
 public:
-    explicit ClipboardKeeper(QApplication& app);
+    explicit ClipboardKeeper(QGuiApplication& app);
     ~ClipboardKeeper() override;
 
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+signals:
+    // Emitted once, right before the application is told to quit.
+    void programEnds();
 
 private:
     void lastWindowClosed();
     void clipboardChanged();
-    bool askManagerToSave();
+    void managerAnswered(bool saved);
+    void carryOut(ProgramEnd::Step step);
 
-    bool serving_ = false;
-    std::uint32_t saveRequestor_ = 0; // the X window that asked the manager to save
+    ProgramEnd decision_;
+    std::unique_ptr<ClipboardHandOver> handOver_;
 };
 
 } // namespace glyphor

@@ -1,36 +1,12 @@
 #include "WindowSettings.h"
 
+#include "TaskbarExclusion.h"
 #include "Twips.h"
-#include "X11.h"
 
 #include <QLayout>
 #include <QWidget>
 
-#include <array>
-
 namespace glyphor {
-
-namespace {
-
-// Qt offers no call for this; on X11 the window asks the window manager, before it is mapped,
-// to leave it out of the taskbar and the pager. Qt keeps states set this way when it maps the
-// window. Other platforms have no taskbar to speak of here (offscreen) and are left alone.
-void keepOutOfTaskbar(QWidget& window) {
-    xcb_connection_t* connection = x11::connection();
-    if (!connection)
-        return;
-    const auto id = static_cast<xcb_window_t>(window.winId());
-    const std::array<xcb_atom_t, 2> states{
-        x11::internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
-        x11::internAtom(connection, "_NET_WM_STATE_SKIP_PAGER"),
-    };
-    xcb_change_property(connection, XCB_PROP_MODE_APPEND, id,
-                        x11::internAtom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
-                        static_cast<uint32_t>(states.size()), states.data());
-    xcb_flush(connection);
-}
-
-} // namespace
 
 void applyWindowSettings(QWidget& window, QWidget& clientArea, const WindowSettings& settings) {
     window.setWindowFlags((settings.dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |

@@ -81,6 +81,15 @@ press_close_box() { # window
     return 1
 }
 
+# Waits up to ten seconds for a process this script started to end and puts its exit status
+# into EXIT_STATUS; fails when it still runs.
+# shellcheck disable=SC2034 # EXIT_STATUS is for the scripts that source this one
+wait_for_exit() { # pid
+    wait_until bash -c "! kill -0 $1 2>/dev/null" || return 1
+    EXIT_STATUS=0
+    wait "$1" || EXIT_STATUS=$?
+}
+
 # The id of the visible window with exactly this title (Qt also makes a hidden one).
 window_id() {
     timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1

@@ -1,15 +1,37 @@
 #!/usr/bin/env python3
 """A minimal clipboard manager that keeps to the SAVE_TARGETS handshake and nothing more.
 
+    save_targets_manager.py [save|hold|refuse]
+
 It owns CLIPBOARD_MANAGER. Asked to save, it fetches the clipboard's UTF8_STRING from the
-current owner, stores it and confirms; it takes the clipboard itself only once the owner has
-gone, and then serves the stored text. Unlike xclipboard it never grabs the clipboard while its
-owner lives, so a program that waits for someone to take the clipboard would wait forever.
+current owner, stores it and confirms: at once (save), or only once it receives SIGUSR1 (hold).
+With refuse it answers every request with property None and saves nothing. It takes the
+clipboard itself only once the owner has gone, and then serves the stored text. Unlike
+xclipboard it never grabs the clipboard while its owner lives, so a program that waits for
+someone to take the clipboard would wait forever.
+
+It prints one line per step: ready, asked, saved N, confirmed, refused, took the clipboard.
 """
+import signal
+import sys
 import time
 
 from Xlib import X, Xatom, display
 from Xlib.protocol import event
+
+mode = sys.argv[1] if len(sys.argv) > 1 else "save"
+if mode not in ("save", "hold", "refuse"):
+    sys.exit(f"unknown mode {mode}")
+
+released = False  # hold: the test has let the confirmation go
+
+
+def release(*_):
+    global released
+    released = True
+
+
+signal.signal(signal.SIGUSR1, release)
 
 d = display.Display()
 atom = d.intern_atom
@@ -22,8 +44,9 @@ window.set_selection_owner(MANAGER, X.CurrentTime)
 d.flush()
 print("ready", flush=True)
 
-pending = None  # the SAVE_TARGETS request being served
-saved = None    # the text saved from the owner
+pending = None      # the SAVE_TARGETS request being served
+unconfirmed = None  # hold: the request whose confirmation waits for SIGUSR1
+saved = None        # the text saved from the owner
 owning = False
 
 
@@ -36,6 +59,10 @@ def notify(request, prop):
 
 
 while True:
+    if unconfirmed is not None and released:
+        notify(unconfirmed, unconfirmed.property)
+        unconfirmed = None
+        print("confirmed", flush=True)
     if saved is not None and not owning and d.get_selection_owner(CLIPBOARD) == X.NONE:
         window.set_selection_owner(CLIPBOARD, X.CurrentTime)
         owning = True
@@ -45,6 +72,11 @@ while True:
         continue
     e = d.next_event()
     if e.type == X.SelectionRequest and e.selection == MANAGER and e.target == SAVE_TARGETS:
+        print("asked", flush=True)
+        if mode == "refuse":
+            notify(e, X.NONE)
+            print("refused", flush=True)
+            continue
         pending = e
         window.convert_selection(CLIPBOARD, UTF8, FETCHED, X.CurrentTime)
         d.flush()
@@ -55,7 +87,11 @@ while True:
             if isinstance(saved, str):
                 saved = saved.encode()
             print("saved", len(saved), flush=True)
-            notify(pending, pending.property)
+            if mode == "hold":
+                unconfirmed = pending
+            else:
+                notify(pending, pending.property)
+                print("confirmed", flush=True)
         else:
             notify(pending, X.NONE)
         pending = None

@@ -1,9 +1,11 @@
-// The program ends when its last window has closed: the collection window keeps it running
-// after the editor window's close box, and "Ende" closes both windows.
-//
-// QApplication announces the last closed window only while its event loop runs, so each
-// sequence of steps runs inside QApplication::exec().
+// The program ends when its clipboard keeper decides so, which on this platform (offscreen,
+// whose clipboard lives inside the program) is when its last window has closed: the collection
+// window keeps it running after the editor window's close box, and "Ende" closes both windows.
+// The keeper ends the program by quitting the application's event loop, so each sequence of
+// steps runs inside QApplication::exec(), and the test sees whether the keeper's decision ended
+// it.
 
+#include "ClipboardKeeper.h"
 #include "CollectionWindow.h"
 #include "EditorTest.h"
 #include "EditorWindow.h"
@@ -15,26 +17,36 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 using namespace glyphor::test;
+using glyphor::ClipboardKeeper;
 
 namespace {
 
 enum class Step {
     Collect,    // click on the collect button of EditorWindow
+    Copy,       // the menu entry "Kopieren"
     CloseForm1, // the close box of EditorWindow
     CloseForm2, // the close box of CollectionWindow
     Ende,       // the menu entry "Ende"
 };
 
-// Runs the steps as a handler of the application's event loop and returns once they are done.
-void runInsideEventLoop(const std::function<void()>& steps) {
-    QTimer::singleShot(0, qApp, [&steps] {
+// What the event loop returns when the steps are over and nothing has ended it.
+constexpr int stillRunning = 1;
+
+// Runs the steps as one handler of the application's event loop, so that a window closed on
+// the way waits for its deletion until they are all done. Returns the event loop's exit code.
+int runInsideEventLoop(const std::function<void()>& steps, const QSignalSpy& programEnds) {
+    QTimer::singleShot(0, qApp, [&] {
         steps();
-        QCoreApplication::exit(0);
+        if (programEnds.isEmpty())
+            QCoreApplication::exit(stillRunning);
     });
-    QApplication::exec();
+    return QApplication::exec();
 }
+
+const QString codeLine = QStringLiteral("Case \"\": i2cOut 0 : i2cOut 0");
 
 } // namespace
 
@@ -45,17 +57,37 @@ class TestProgramLifetime : public EditorTest {
     Q_OBJECT
 
 private slots:
-    void lastWindowEndsProgram_data();
-    void lastWindowEndsProgram();
+    void init();
+    void cleanup();
+
+    void keeperEndsProgram_data();
+    void keeperEndsProgram();
 
 private:
     void perform(Step step) const;
+
+    std::unique_ptr<ClipboardKeeper> keeper_;
 };
+
+// The real keeper watches each test's windows from before the editor window exists.
+void TestProgramLifetime::init() {
+    keeper_ = std::make_unique<ClipboardKeeper>(*qApp);
+    EditorTest::init();
+    putOnClipboard(QString());
+}
+
+void TestProgramLifetime::cleanup() {
+    EditorTest::cleanup();
+    keeper_.reset();
+}
 
 void TestProgramLifetime::perform(Step step) const {
     switch (step) {
     case Step::Collect:
         driver().collect();
+        break;
+    case Step::Copy:
+        driver().trigger(QStringLiteral("men_bearbeiten_kopieren"));
         break;
     case Step::CloseForm1:
         driver().form().close();
@@ -72,40 +104,55 @@ void TestProgramLifetime::perform(Step step) const {
     }
 }
 
-void TestProgramLifetime::lastWindowEndsProgram_data() {
+void TestProgramLifetime::keeperEndsProgram_data() {
     QTest::addColumn<QList<Step>>("steps");
-    // How often the application has announced its last window closed, after each step.
-    QTest::addColumn<QList<int>>("announced");
+    // How often the keeper has ended the program, after each step.
+    QTest::addColumn<QList<int>>("ends");
+    QTest::addColumn<QString>("clipboard");
 
     using enum Step;
-    QTest::newRow("close box of EditorWindow alone") << QList{CloseForm1} << QList{1};
+    const QString one = "\r\n" + codeLine;
+    const QString two = one + one;
+    QTest::newRow("close box of EditorWindow alone") << QList{CloseForm1} << QList{1} << "";
     QTest::newRow("Form2 keeps the program after EditorWindow's close box")
-        << QList{Collect, CloseForm1, CloseForm2} << QList{0, 0, 1};
+        << QList{Collect, CloseForm1} << QList{0, 0} << "";
+    QTest::newRow("Form2 closed after Form1")
+        << QList{Collect, CloseForm1, CloseForm2} << QList{0, 0, 1} << one;
     QTest::newRow("Form2 closed before Form1")
-        << QList{Collect, CloseForm2, CloseForm1} << QList{0, 0, 1};
+        << QList{Collect, CloseForm2, CloseForm1} << QList{0, 0, 1} << one;
     QTest::newRow("Ende with CollectionWindow open")
-        << QList{Collect, Collect, Ende} << QList{0, 0, 1};
-    QTest::newRow("Ende without Form2") << QList{Ende} << QList{1};
+        << QList{Collect, Collect, Ende} << QList{0, 0, 1} << two;
+    QTest::newRow("Ende without Form2") << QList{Ende} << QList{1} << "";
     QTest::newRow("Ende after CollectionWindow was closed")
-        << QList{Collect, CloseForm2, Ende} << QList{0, 0, 1};
+        << QList{Collect, CloseForm2, Ende} << QList{0, 0, 1} << one;
+    // Form2 is closed but not yet deleted when "Ende" comes: its close handler must not run
+    // again and put the gathered lines back over what was copied since.
+    QTest::newRow("Ende after a copy that followed Form2's close")
+        << QList{Collect, CloseForm2, Copy, Ende} << QList{0, 0, 0, 1} << codeLine;
 }
 
-void TestProgramLifetime::lastWindowEndsProgram() {
+void TestProgramLifetime::keeperEndsProgram() {
     QFETCH(QList<Step>, steps);
-    QFETCH(QList<int>, announced);
+    QFETCH(QList<int>, ends);
+    QFETCH(QString, clipboard);
 
-    QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
+    QSignalSpy programEnds(keeper_.get(), &ClipboardKeeper::programEnds);
     QList<int> counts;
-    runInsideEventLoop([&] {
-        for (const Step step : steps) {
-            perform(step);
-            counts.append(lastWindowClosed.count());
-        }
-    });
+    const int exitCode = runInsideEventLoop(
+        [&] {
+            for (const Step step : steps) {
+                perform(step);
+                counts.append(programEnds.count());
+            }
+        },
+        programEnds);
 
-    QCOMPARE(counts, announced);
-    QVERIFY(!driver().form().isVisible());
-    QVERIFY(!driver().collectionWindow());
+    QCOMPARE(counts, ends);
+    // The keeper's decision is what ended the event loop.
+    QCOMPARE(exitCode, ends.last() ? 0 : stillRunning);
+    QCOMPARE(driver().form().isVisible(), false);
+    QCOMPARE(driver().collectionWindow() != nullptr, ends.last() == 0);
+    QCOMPARE(clipboardText(), clipboard);
 }
 
 QTEST_MAIN(TestProgramLifetime)

@@ -1,0 +1,23 @@
+#include "PointerInput.h"
+
+#include "Twips.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace glyphor::bench {
+
+void sendMouse(QWidget& widget, QEvent::Type type, QPointF position, Qt::MouseButton button) {
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? button : Qt::NoButton;
+    QMouseEvent event(type, position, widget.mapTo(widget.window(), position),
+                      widget.mapToGlobal(position), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &event);
+}
+
+void sendMouse(QWidget& widget, QEvent::Type type, test::TwipsPoint position,
+               Qt::MouseButton button) {
+    sendMouse(widget, type, twipsToPixelsF(position.x, position.y), button);
+}
+
+} // namespace glyphor::bench
