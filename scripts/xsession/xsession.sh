@@ -66,19 +66,13 @@ glyphor_start_editor() {
     [ -n "$W" ] || fail "the editor window did not appear"
 }
 
-# Presses a window's close box (a WM_DELETE_WINDOW message, as the window manager sends it) and
-# waits until the window is gone. A message sent in the first moments after the window maps is
-# now and then never delivered to the program, so it is sent again, as a user would click again.
+# Presses a window's close box once, as a user does: close_window.py waits until the window is
+# shown (and, with the window manager running, managed by it), sends the window manager's
+# WM_DELETE_WINDOW message and waits up to ten seconds for the window to go away. A message that
+# gets lost is a failure, not a reason to press again.
 press_close_box() { # window
-    local _
-    for _ in 1 2 3; do
-        /usr/bin/python3 "$XSESSION_DIR/close_window.py" "$1"
-        for _ in $(seq 1 40); do
-            xwininfo -id "$1" 2>/dev/null | grep -q IsViewable || return 0
-            sleep 0.05
-        done
-    done
-    return 1
+    /usr/bin/python3 "$XSESSION_DIR/close_window.py" "$1" 10 || return 1
+    ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable
 }
 
 # Waits up to ten seconds for a process this script started to end and puts its exit status
