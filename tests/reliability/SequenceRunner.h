@@ -31,6 +31,8 @@ struct RunOutcome {
 // Qt announces the last closed window only while the application's event loop runs, so every
 // run happens inside QApplication::exec().
 class SequenceRunner : public QObject {
+    Q_OBJECT
+
 public:
     explicit SequenceRunner(const ReferenceLayout& layout);
     ~SequenceRunner() override;
