@@ -1,9 +1,9 @@
-#include "ClipboardKeeper.h"
-#include "DisplayLoss.h"
-#include "EditorWindow.h"
-#include "GlyphorVersion.h"
-#include "PlatformChoice.h"
-#include "QtTranslations.h"
+#include "lifetime/ClipboardKeeper.h"
+#include "platform/DisplayLoss.h"
+#include "editor/EditorWindow.h"
+#include "generated/GlyphorVersion.h"
+#include "platform/PlatformChoice.h"
+#include "platform/QtTranslations.h"
 
 #include <QApplication>
 

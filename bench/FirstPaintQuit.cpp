@@ -1,4 +1,4 @@
-#include "FirstPaintQuit.h"
+#include "bench/FirstPaintQuit.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
-#include "FloorWindow.h"
+#include "bench/FloorWindow.h"
 
-#include "Twips.h"
+#include "toolkit/Twips.h"
 
 #include <QMenuBar>
 #include <QPainter>

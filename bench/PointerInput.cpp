@@ -1,6 +1,6 @@
-#include "PointerInput.h"
+#include "bench/PointerInput.h"
 
-#include "Twips.h"
+#include "toolkit/Twips.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SegmentPoints.h"
+#include "tests/support/SegmentPoints.h"
 
 #include <QEvent>
 #include <QPointF>

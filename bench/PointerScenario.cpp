@@ -1,6 +1,6 @@
-#include "PointerScenario.h"
+#include "bench/PointerScenario.h"
 
-#include "SegmentIndex.h"
+#include "model/SegmentIndex.h"
 
 namespace glyphor::bench {
 
@@ -42,11 +42,11 @@ std::vector<PointerScenario> pointerScenarios() {
         {QStringLiteral("move-gap"),
          Kind::Move,
          {
-             {{1125, 900}, NoSegment}, // between the left half and the centre strokes
-             {{750, 495}, NoSegment},  // between the top bar and the upper half
-             {{1500, 495}, NoSegment},
-             {{1125, 1800}, NoSegment},
-             {{2100, 1440}, NoSegment}, // right of every column
+             {{1125, 900}, noSegment}, // between the left half and the centre strokes
+             {{750, 495}, noSegment},  // between the top bar and the upper half
+             {{1500, 495}, noSegment},
+             {{1125, 1800}, noSegment},
+             {{2100, 1440}, noSegment}, // right of every column
          }},
         {QStringLiteral("press"),
          Kind::Press,

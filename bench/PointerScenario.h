@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SegmentPoints.h"
+#include "tests/support/SegmentPoints.h"
 
 #include <QString>
 
@@ -9,7 +9,7 @@
 namespace glyphor::bench {
 
 // One step of a scenario: where the pointer is on the figure's surface, in twips, and the
-// segment the editor must find there (NoSegment for none).
+// segment the editor must find there (noSegment for none).
 struct PointerStep {
     test::TwipsPoint position;
     int segment;

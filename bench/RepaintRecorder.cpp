@@ -1,4 +1,4 @@
-#include "RepaintRecorder.h"
+#include "bench/RepaintRecorder.h"
 
 #include <QCoreApplication>
 #include <QPaintEvent>

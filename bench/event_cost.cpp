@@ -12,13 +12,13 @@
 //       Records the region of every paint event of the surface and prints, for each scenario,
 //       one line of key=value figures: how much was repainted per event, against the bounds of
 //       the segments that changed and against the whole surface.
-#include "EditorWindow.h"
-#include "LinePainter.h"
-#include "PointerInput.h"
-#include "PointerScenario.h"
-#include "RepaintRecorder.h"
-#include "SegmentIndex.h"
-#include "Twips.h"
+#include "editor/EditorWindow.h"
+#include "toolkit/LinePainter.h"
+#include "bench/PointerInput.h"
+#include "bench/PointerScenario.h"
+#include "bench/RepaintRecorder.h"
+#include "model/SegmentIndex.h"
+#include "toolkit/Twips.h"
 
 #include <QApplication>
 #include <QTest>
@@ -92,7 +92,7 @@ std::vector<const LineRecord*> changedSegments(const EditorWindow& form,
                                                std::initializer_list<int> segments) {
     std::vector<const LineRecord*> lines;
     for (const int segment : segments) {
-        if (segment >= 0 && segment < SegmentCount)
+        if (segment >= 0 && segment < segmentCount)
             lines.push_back(&form.segments()[segment]);
     }
     return lines;

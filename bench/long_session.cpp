@@ -16,10 +16,10 @@
 //       10, 1,000 and 10,000 lines gathered: the thread's CPU time of single appends, each
 //       undone again so that the count stays put, 120 at each count, taking turns. One line
 //       "append lines=N ns=C" per count, C the median.
-#include "CollectionWindow.h"
-#include "EditorWindow.h"
-#include "PointerInput.h"
-#include "PointerScenario.h"
+#include "collection/CollectionWindow.h"
+#include "editor/EditorWindow.h"
+#include "bench/PointerInput.h"
+#include "bench/PointerScenario.h"
 
 #include <QAction>
 #include <QApplication>
@@ -82,11 +82,11 @@ const PointerScenario& scenario(const QString& name) {
 class Session {
 public:
     Session() {
-        form_.show();
-        ready_ = QTest::qWaitForWindowExposed(&form_);
-        surface_ = form_.centralWidget();
-        collectButton_ = form_.findChild<QToolButton*>(QStringLiteral("Command_Zwischenablage"));
-        infoAction_ = form_.findChild<QAction*>(QStringLiteral("men_info"));
+        editor_.show();
+        ready_ = QTest::qWaitForWindowExposed(&editor_);
+        surface_ = editor_.centralWidget();
+        collectButton_ = editor_.findChild<QToolButton*>(QStringLiteral("Command_Zwischenablage"));
+        infoAction_ = editor_.findChild<QAction*>(QStringLiteral("men_info"));
         ready_ = ready_ && surface_ && collectButton_ && infoAction_;
         settle();
     }
@@ -109,7 +109,7 @@ public:
 
     bool openAndCloseInfo() {
         infoAction_->trigger();
-        auto* ok = form_.findChild<QPushButton*>(QStringLiteral("OKButton"));
+        auto* ok = editor_.findChild<QPushButton*>(QStringLiteral("OKButton"));
         if (!ok)
             return false;
         settle();
@@ -119,22 +119,22 @@ public:
     }
 
     QPlainTextEdit* collectionText() const {
-        CollectionWindow* collection = form_.collectionWindow();
+        CollectionWindow* collection = editor_.collectionWindow();
         return collection ? collection->findChild<QPlainTextEdit*>() : nullptr;
     }
 
     qsizetype infoWindows() const {
-        return form_.findChildren<QDialog*>(QStringLiteral("Info_Dialog")).size();
+        return editor_.findChildren<QDialog*>(QStringLiteral("Info_Dialog")).size();
     }
 
     void closeCollection() {
-        if (CollectionWindow* collection = form_.collectionWindow())
+        if (CollectionWindow* collection = editor_.collectionWindow())
             collection->close();
         settle();
     }
 
 private:
-    EditorWindow form_;
+    EditorWindow editor_;
     QWidget* surface_ = nullptr;
     QToolButton* collectButton_ = nullptr;
     QAction* infoAction_ = nullptr;

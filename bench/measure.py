@@ -360,7 +360,7 @@ def measure_model(bench_dir, repetitions):
         notes.append(f"codeLine {fmt}: O(N) fit RMS {rms * 100:.0f} % "
                      f"(copying the name: {ref_rms * 100:.0f} %)")
     for name, reference, title in (
-            ("BM_codeBytes", "BM_readColours", "codeBytes (ns; ref: read 16 colours)"),
+            ("BM_codeBytes", "BM_readColors", "codeBytes (ns; ref: read 16 colours)"),
             ("BM_segmentAt", "BM_oneRectangle", "segmentAt (ns; ref: one rectangle test)")):
         glyphor, ref = median_ns(name), median_ns(reference)
         figures.append({"figure": title, "glyphor": glyphor, "reference": ref,

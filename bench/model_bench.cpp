@@ -4,9 +4,9 @@
 //   codeBytes  against reading the sixteen segment colours;
 //   segmentAt  against testing the position against one rectangle.
 // Name lengths run from 1 to 1,000,000 characters; the fitted complexity shows the growth.
-#include "CodeLine.h"
-#include "HitZones.h"
-#include "SegmentArray.h"
+#include "model/CodeLine.h"
+#include "model/HitZones.h"
+#include "model/SegmentArray.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,7 +50,7 @@ BENCHMARK(BM_copyName)->Apply(nameLengths);
 glyphor::SegmentArray letterA() {
     glyphor::SegmentArray segments;
     for (const int i : {0, 1, 2, 4, 5, 6, 9, 13})
-        segments.toggle(i, glyphor::Blue);
+        segments.toggle(i, glyphor::blue);
     return segments;
 }
 
@@ -58,22 +58,22 @@ void BM_codeBytes(benchmark::State& state) {
     const glyphor::SegmentArray segments = letterA();
     for (auto _ : state) {
         benchmark::DoNotOptimize(&segments);
-        benchmark::DoNotOptimize(glyphor::codeBytes(segments, glyphor::Blue));
+        benchmark::DoNotOptimize(glyphor::codeBytes(segments, glyphor::blue));
     }
 }
 BENCHMARK(BM_codeBytes);
 
-void BM_readColours(benchmark::State& state) {
+void BM_readColors(benchmark::State& state) {
     const glyphor::SegmentArray segments = letterA();
     for (auto _ : state) {
         benchmark::DoNotOptimize(&segments);
-        glyphor::Colour sum = 0;
+        glyphor::Color sum = 0;
         for (const glyphor::LineRecord& line : segments.lines())
             sum += line.borderColor;
         benchmark::DoNotOptimize(sum);
     }
 }
-BENCHMARK(BM_readColours);
+BENCHMARK(BM_readColors);
 
 struct Position {
     double x;

@@ -1,6 +1,6 @@
 // The reference for the start-up probe: the same application set-up with a bare main window.
 // FirstPaintQuit, linked in, ends it right after its first paint.
-#include "FloorWindow.h"
+#include "bench/FloorWindow.h"
 
 #include <QApplication>
 

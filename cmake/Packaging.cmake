@@ -14,8 +14,8 @@
 
 include(GNUInstallDirs)
 
-set(GLYPHOR_APP_ID "io.github.glyphor.glyphor" CACHE INTERNAL
-    "Reverse-DNS application id of the desktop entry, the metainfo and the icon")
+# The reverse-DNS application id of the desktop entry, the metainfo and the icon.
+set(GLYPHOR_APP_ID "io.github.glyphor.glyphor")
 set(desktop_dir "${CMAKE_CURRENT_LIST_DIR}/../resources/desktop")
 
 # Qt and every other library come from the system's library folders; the run path that
@@ -27,8 +27,10 @@ install(FILES "${desktop_dir}/${GLYPHOR_APP_ID}.desktop"
     DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${desktop_dir}/${GLYPHOR_APP_ID}.metainfo.xml"
     DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
-foreach(size IN LISTS GLYPHOR_ICON_SIZES)
-    install(FILES "${GLYPHOR_ICON_DIR}/icon-${size}.png"
+get_target_property(icon_dir glyphor_pictures_png ICON_DIR)
+get_target_property(icon_sizes glyphor_pictures_png ICON_SIZES)
+foreach(size IN LISTS icon_sizes)
+    install(FILES "${icon_dir}/icon-${size}.png"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps"
         RENAME "${GLYPHOR_APP_ID}.png")
 endforeach()

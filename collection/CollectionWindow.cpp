@@ -1,10 +1,10 @@
-#include "CollectionWindow.h"
+#include "collection/CollectionWindow.h"
 
-#include "Clipboard.h"
-#include "MultiLineText.h"
-#include "Pictures.h"
-#include "Twips.h"
-#include "WindowSettings.h"
+#include "toolkit/Clipboard.h"
+#include "toolkit/MultiLineText.h"
+#include "resources/Pictures.h"
+#include "toolkit/Twips.h"
+#include "toolkit/WindowSettings.h"
 
 #include <QCloseEvent>
 #include <QPlainTextEdit>

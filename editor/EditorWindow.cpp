@@ -1,21 +1,21 @@
-#include "EditorWindow.h"
+#include "editor/EditorWindow.h"
 
-#include "Announcements.h"
-#include "BorderLines.h"
-#include "Clipboard.h"
-#include "CollectionWindow.h"
-#include "Controls.h"
-#include "HitZones.h"
-#include "InfoDialog.h"
-#include "LinePainter.h"
-#include "LineSurface.h"
-#include "Pictures.h"
-#include "QtText.h"
-#include "SegmentFigure.h"
-#include "SegmentNames.h"
-#include "Twips.h"
-#include "WindowSettings.h"
-#include "WindowShortcuts.h"
+#include "toolkit/SetTextAnnounced.h"
+#include "model/BorderLines.h"
+#include "toolkit/Clipboard.h"
+#include "collection/CollectionWindow.h"
+#include "toolkit/Controls.h"
+#include "model/HitZones.h"
+#include "info/InfoDialog.h"
+#include "toolkit/LinePainter.h"
+#include "toolkit/LineSurface.h"
+#include "resources/Pictures.h"
+#include "toolkit/QtText.h"
+#include "figure/SegmentFigure.h"
+#include "figure/AccessibleSegmentName.h"
+#include "toolkit/Twips.h"
+#include "toolkit/WindowSettings.h"
+#include "toolkit/WindowShortcutsFirst.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -43,7 +43,7 @@ QFont courierNew(double pointSize, bool bold) {
 
 EditorWindow::EditorWindow(QWidget* parent)
     // The pointer has not been over the figure yet: no segment.
-    : QMainWindow(parent), activeSegment_(NoSegment) {
+    : QMainWindow(parent), activeSegment_(noSegment) {
     setObjectName(QStringLiteral("Form1"));
     surface_ = new LineSurface(this);
     setCentralWidget(surface_);
@@ -133,15 +133,15 @@ void EditorWindow::createControls() {
 }
 
 void EditorWindow::showFigure() {
-    for (int i = 0; i < SegmentCount; ++i) {
+    for (int i = 0; i < segmentCount; ++i) {
         surface_->addLine(segments_[i]); // line number i is segment i
-        figure_->describeSegment(i, segmentName(i), lineBounds(segments_[i]).toAlignedRect());
+        figure_->describeSegment(i, accessibleSegmentName(i), lineBounds(segments_[i]).toAlignedRect());
     }
     for (const LineRecord& border : borderLines)
         surface_->addLine(border);
     segments_.setObserver([this](int i) {
         surface_->setLine(i, segments_[i]);
-        figure_->showLit(i, segments_.isLit(i, litColour_));
+        figure_->showLit(i, segments_.isLit(i, litColor_));
     });
 }
 
@@ -163,8 +163,8 @@ void EditorWindow::connectHandlers() {
 }
 
 void EditorWindow::load() {
-    highlightMode_ = MergePen;
-    litColour_ = Blue;
+    highlightMode_ = mergePen;
+    litColor_ = blue;
     withCodeOption_->click(); // selecting the option runs its click handling
 }
 
@@ -175,7 +175,7 @@ void EditorWindow::highlightSegmentAt(QPointF twips) {
 // An arrow key goes on from the highlighted segment; with none highlighted it starts next to
 // the middle of the figure.
 void EditorWindow::moveHighlight(Direction direction) {
-    highlightSegment(activeSegment_ < NoSegment ? neighbourOf(activeSegment_, direction)
+    highlightSegment(activeSegment_ < noSegment ? neighbourOf(activeSegment_, direction)
                                                 : firstSegment(direction));
 }
 
@@ -184,8 +184,8 @@ void EditorWindow::highlightSegment(int segment) {
         // The screen hears only the net change: the segment left and the segment entered.
         SegmentArray::ChangeBatch batch(segments_);
         segments_.resetHighlight();
-        activeSegment_ = NoSegment;
-        if (segment != NoSegment) {
+        activeSegment_ = noSegment;
+        if (segment != noSegment) {
             segments_.highlight(segment, highlightMode_);
             activeSegment_ = segment;
         }
@@ -195,8 +195,8 @@ void EditorWindow::highlightSegment(int segment) {
 
 // A press acts on the segment found by the last movement, not on where it lands.
 void EditorWindow::toggleActiveSegment() {
-    if (activeSegment_ < NoSegment)
-        segments_.toggle(activeSegment_, litColour_);
+    if (activeSegment_ < noSegment)
+        segments_.toggle(activeSegment_, litColor_);
     updateCode();
 }
 
@@ -237,7 +237,7 @@ OutputFormat EditorWindow::outputFormat() const {
 }
 
 void EditorWindow::updateCode() {
-    const CodeBytes bytes = codeBytes(segments_, litColour_);
+    const CodeBytes bytes = codeBytes(segments_, litColor_);
     setTextAnnounced(*codeBox_,
                      toQString(codeLine(u16view(nameBox_->text()), bytes, outputFormat())));
 }

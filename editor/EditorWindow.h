@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CodeLine.h"
-#include "SegmentArray.h"
-#include "SegmentNavigation.h"
+#include "model/CodeLine.h"
+#include "model/SegmentArray.h"
+#include "model/SegmentNavigation.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -34,7 +34,7 @@ public:
 
     const SegmentArray& segments() const { return segments_; }
     int activeSegment() const { return activeSegment_; }
-    Colour litColour() const { return litColour_; }
+    Color litColor() const { return litColor_; }
     int highlightMode() const { return highlightMode_; }
     CollectionWindow* collectionWindow() const;
 
@@ -63,7 +63,7 @@ private:
     SegmentArray segments_;
     int activeSegment_;
     int highlightMode_ = 0;
-    Colour litColour_ = 0;
+    Color litColor_ = 0;
 
     LineSurface* surface_ = nullptr;
     SegmentFigure* figure_ = nullptr;

@@ -1,10 +1,10 @@
-#include "InfoDialog.h"
+#include "info/InfoDialog.h"
 
-#include "GlyphorVersion.h"
-#include "MultiLineText.h"
-#include "Pictures.h"
-#include "Twips.h"
-#include "WindowSettings.h"
+#include "generated/GlyphorVersion.h"
+#include "toolkit/MultiLineText.h"
+#include "resources/Pictures.h"
+#include "toolkit/Twips.h"
+#include "toolkit/WindowSettings.h"
 
 #include <QLabel>
 #include <QPushButton>

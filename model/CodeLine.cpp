@@ -1,17 +1,17 @@
-#include "CodeLine.h"
+#include "model/CodeLine.h"
 
-#include "SegmentArray.h"
+#include "model/SegmentArray.h"
 
 namespace glyphor {
 
-CodeBytes codeBytes(const SegmentArray& segments, Colour litColour) {
+CodeBytes codeBytes(const SegmentArray& segments, Color litColor) {
     CodeBytes bytes;
     for (int i = 0; i < 8; ++i) {
-        if (segments.isLit(i, litColour))
+        if (segments.isLit(i, litColor))
             bytes.first += 1 << i;
     }
-    for (int i = 8; i < SegmentCount; ++i) {
-        if (segments.isLit(i, litColour))
+    for (int i = 8; i < segmentCount; ++i) {
+        if (segments.isLit(i, litColor))
             bytes.second += 1 << (i - 8);
     }
     return bytes;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Colour.h"
+#include "model/Color.h"
 
 #include <string>
 #include <string_view>
@@ -21,7 +21,7 @@ struct CodeBytes {
     friend constexpr bool operator==(const CodeBytes&, const CodeBytes&) = default;
 };
 
-CodeBytes codeBytes(const SegmentArray& segments, Colour litColour);
+CodeBytes codeBytes(const SegmentArray& segments, Color litColor);
 
 // Digits without sign, prefix, grouping or leading zeros; 0 gives "0". Hex digits are upper case.
 std::u16string decimalText(int value);

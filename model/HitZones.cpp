@@ -1,6 +1,6 @@
-#include "HitZones.h"
+#include "model/HitZones.h"
 
-#include "SegmentIndex.h"
+#include "model/SegmentIndex.h"
 
 #include <array>
 
@@ -29,7 +29,7 @@ constexpr std::array<Band, 5> rowBands{{
     {2450, 2650}, // bottom bar
 }};
 
-constexpr int _ = NoSegment;
+constexpr int _ = noSegment;
 
 // The segment of each pair of bands: zoneTable[column - 1][row - 1]
 constexpr std::array<std::array<int, 5>, 5> zoneTable{{
@@ -63,7 +63,7 @@ int segmentAt(double x, double y) {
     const int column = columnBand(x);
     const int row = rowBand(y);
     if (column == 0 || row == 0)
-        return NoSegment;
+        return noSegment;
     return zoneTable[column - 1][row - 1];
 }
 

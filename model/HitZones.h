@@ -9,7 +9,7 @@ namespace glyphor {
 int columnBand(double x);
 int rowBand(double y);
 
-// The segment index whose zone holds (x, y), or NoSegment.
+// The segment index whose zone holds (x, y), or noSegment.
 int segmentAt(double x, double y);
 
 } // namespace glyphor

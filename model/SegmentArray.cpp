@@ -1,6 +1,6 @@
-#include "SegmentArray.h"
+#include "model/SegmentArray.h"
 
-#include "SegmentGeometry.h"
+#include "model/SegmentGeometry.h"
 
 namespace glyphor {
 
@@ -12,33 +12,33 @@ constexpr int segmentPenWidth = 10;
 } // namespace
 
 SegmentArray::SegmentArray() {
-    for (int i = 0; i < SegmentCount; ++i) {
+    for (int i = 0; i < segmentCount; ++i) {
         const SegmentEnds& e = segmentEnds[i];
         lines_[i] =
-            LineRecord{e.x1, e.y1, e.x2, e.y2, UnlitColour, CopyPen, segmentPenWidth, DashStyle};
+            LineRecord{e.x1, e.y1, e.x2, e.y2, unlitColor, copyPen, segmentPenWidth, dashStyle};
     }
 }
 
-void SegmentArray::toggle(int index, Colour litColour) {
-    setColour(index, isLit(index, litColour) ? UnlitColour : litColour);
+void SegmentArray::toggle(int index, Color litColor) {
+    setColor(index, isLit(index, litColor) ? unlitColor : litColor);
 }
 
 void SegmentArray::clear() {
-    for (int i = 0; i < SegmentCount; ++i)
-        setColour(i, UnlitColour);
+    for (int i = 0; i < segmentCount; ++i)
+        setColor(i, unlitColor);
 }
 
 void SegmentArray::resetHighlight() {
-    for (int i = 0; i < SegmentCount; ++i)
-        setDrawMode(i, CopyPen);
+    for (int i = 0; i < segmentCount; ++i)
+        setDrawMode(i, copyPen);
 }
 
 void SegmentArray::highlight(int index, int highlightMode) {
     setDrawMode(index, highlightMode);
 }
 
-void SegmentArray::setColour(int index, Colour colour) {
-    setField(index, &LineRecord::borderColor, colour);
+void SegmentArray::setColor(int index, Color color) {
+    setField(index, &LineRecord::borderColor, color);
 }
 
 void SegmentArray::setDrawMode(int index, int drawMode) {
@@ -74,7 +74,7 @@ SegmentArray::ChangeBatch::~ChangeBatch() {
     segments_.batch_ = nullptr;
     if (!segments_.observer_)
         return;
-    for (int i = 0; i < SegmentCount; ++i) {
+    for (int i = 0; i < segmentCount; ++i) {
         if (touched_[i] && before_[i] != segments_.lines_[i])
             segments_.observer_(i);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LineRecord.h"
-#include "SegmentIndex.h"
+#include "model/LineRecord.h"
+#include "model/SegmentIndex.h"
 
 #include <array>
 #include <functional>
@@ -22,12 +22,12 @@ public:
     SegmentArray();
 
     const LineRecord& operator[](int index) const { return lines_[index]; }
-    const std::array<LineRecord, SegmentCount>& lines() const { return lines_; }
+    const std::array<LineRecord, segmentCount>& lines() const { return lines_; }
 
     // Lit means the colour equals the lit colour, compared as values and nothing else.
-    bool isLit(int index, Colour litColour) const { return lines_[index].borderColor == litColour; }
+    bool isLit(int index, Color litColor) const { return lines_[index].borderColor == litColor; }
 
-    void toggle(int index, Colour litColour);
+    void toggle(int index, Color litColor);
     void clear();
     void resetHighlight();
     void highlight(int index, int highlightMode);
@@ -35,13 +35,13 @@ public:
     void setObserver(ChangeObserver observer) { observer_ = std::move(observer); }
 
 private:
-    void setColour(int index, Colour colour);
+    void setColor(int index, Color color);
     void setDrawMode(int index, int drawMode);
     template <typename Value>
     void setField(int index, Value LineRecord::*field, Value value);
     void recordChange(int index, const LineRecord& before);
 
-    std::array<LineRecord, SegmentCount> lines_;
+    std::array<LineRecord, segmentCount> lines_;
     ChangeObserver observer_;
     ChangeBatch* batch_ = nullptr;
 };
@@ -62,8 +62,8 @@ private:
     void remember(int index, const LineRecord& before);
 
     SegmentArray& segments_;
-    std::array<LineRecord, SegmentCount> before_{};
-    std::array<bool, SegmentCount> touched_{};
+    std::array<LineRecord, segmentCount> before_{};
+    std::array<bool, segmentCount> touched_{};
 };
 
 } // namespace glyphor

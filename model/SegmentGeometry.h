@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SegmentIndex.h"
+#include "model/SegmentIndex.h"
 
 #include <array>
 
@@ -12,7 +12,7 @@ struct SegmentEnds {
 };
 
 // Indexed by bit number, so neighbours in this table are not neighbours in the figure.
-inline constexpr std::array<SegmentEnds, SegmentCount> segmentEnds{{
+inline constexpr std::array<SegmentEnds, segmentCount> segmentEnds{{
     {1080, 2520, 600, 2520},  // 0  bottom bar, left half
     {720, 600, 960, 1200},    // 1  upper-left diagonal, down to the centre
     {1200, 1680, 1200, 2280}, // 2  lower centre stroke

@@ -1,8 +1,8 @@
-#include "SegmentNavigation.h"
+#include "model/SegmentNavigation.h"
 
-#include "BorderLines.h"
-#include "SegmentGeometry.h"
-#include "SegmentIndex.h"
+#include "model/BorderLines.h"
+#include "model/SegmentGeometry.h"
+#include "model/SegmentIndex.h"
 
 #include <cmath>
 #include <limits>
@@ -33,11 +33,11 @@ Offset offsetOf(TwipsPosition from, TwipsPosition to, Direction direction) {
     return {0, 0};
 }
 
-// The best segment other than `except` in the direction from `from`, or NoSegment.
+// The best segment other than `except` in the direction from `from`, or noSegment.
 int nearestTowards(TwipsPosition from, Direction direction, int except) {
-    int best = NoSegment;
+    int best = noSegment;
     double bestScore = std::numeric_limits<double>::infinity();
-    for (int candidate = 0; candidate < SegmentCount; ++candidate) {
+    for (int candidate = 0; candidate < segmentCount; ++candidate) {
         if (candidate == except)
             continue;
         const Offset offset = offsetOf(from, segmentMiddle(candidate), direction);
@@ -67,11 +67,11 @@ TwipsPosition figureMiddle() {
 
 int neighbourOf(int segment, Direction direction) {
     const int found = nearestTowards(segmentMiddle(segment), direction, segment);
-    return found == NoSegment ? segment : found;
+    return found == noSegment ? segment : found;
 }
 
 int firstSegment(Direction direction) {
-    return nearestTowards(figureMiddle(), direction, NoSegment);
+    return nearestTowards(figureMiddle(), direction, noSegment);
 }
 
 } // namespace glyphor

@@ -1,4 +1,4 @@
-#include "PictureArt.h"
+#include "resources/PictureArt.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -57,8 +57,8 @@ QLinearGradient verticalGradient(qreal top, qreal bottom, const QColor& upper,
 
 void drawGear(QPainter& painter, int size) {
     const PainterScope scope(painter);
-    constexpr int kTeeth = 8;
-    constexpr double kPi = std::numbers::pi;
+    constexpr int teeth = 8;
+    constexpr double pi = std::numbers::pi;
 
     // All measures are designed on a 32 pixel grid. Values that decide where
     // horizontal and vertical edges fall are rounded to whole pixels, so the
@@ -84,11 +84,11 @@ void drawGear(QPainter& painter, int size) {
     const QRectF rootRect(centre - rootRadius, centre - rootRadius, 2 * rootRadius, 2 * rootRadius);
     const double flankAngle = std::asin(toothHalf / rootRadius);
     const double flankRoot = std::sqrt(rootRadius * rootRadius - toothHalf * toothHalf);
-    const double pitch = 2 * kPi / kTeeth;
+    const double pitch = 2 * pi / teeth;
 
     QPainterPath gear;
-    for (int i = 0; i < kTeeth; ++i) {
-        const double angle = -kPi / 2 + i * pitch; // first tooth points up
+    for (int i = 0; i < teeth; ++i) {
+        const double angle = -pi / 2 + i * pitch; // first tooth points up
         const QPointF dir(std::cos(angle), std::sin(angle));
         const QPointF side(-dir.y(), dir.x());
         const QPointF mid(centre, centre);
@@ -104,8 +104,8 @@ void drawGear(QPainter& painter, int size) {
 
         // QPainterPath counts degrees counter-clockwise with y pointing up,
         // while the angles here run clockwise on screen, hence the signs.
-        const double arcStart = -(angle + flankAngle) * 180 / kPi;
-        const double arcSweep = -(pitch - 2 * flankAngle) * 180 / kPi;
+        const double arcStart = -(angle + flankAngle) * 180 / pi;
+        const double arcSweep = -(pitch - 2 * flankAngle) * 180 / pi;
         gear.arcTo(rootRect, arcStart, arcSweep);
     }
     gear.closeSubpath();
@@ -229,7 +229,7 @@ struct Segment {
     int x1, y1, x2, y2;
 };
 
-constexpr std::array<Segment, 16> kSegments{{
+constexpr std::array<Segment, 16> bannerSegments{{
     {0, 0, 1, 0},
     {1, 0, 2, 0}, // a1 a2
     {2, 0, 2, 1},
@@ -249,7 +249,7 @@ constexpr std::array<Segment, 16> kSegments{{
 }};
 
 // Lit segments of the letter G.
-constexpr std::array<bool, 16> kLetterG{true,  true, false, true,  true,  true,  true,  true,
+constexpr std::array<bool, 16> letterG{true,  true, false, true,  true,  true,  true,  true,
                                         false, true, false, false, false, false, false, false};
 
 void drawSegmentDigit(QPainter& painter, const QRectF& box, const std::array<bool, 16>& lit,
@@ -261,8 +261,8 @@ void drawSegmentDigit(QPainter& painter, const QRectF& box, const std::array<boo
     // segments that make the digit look like a real display.
     const qreal gap = thickness * 0.9;
 
-    for (std::size_t i = 0; i < kSegments.size(); ++i) {
-        const Segment& s = kSegments[i];
+    for (std::size_t i = 0; i < bannerSegments.size(); ++i) {
+        const Segment& s = bannerSegments[i];
         const QPointF from(box.left() + s.x1 * stepX, box.top() + s.y1 * stepY);
         const QPointF to(box.left() + s.x2 * stepX, box.top() + s.y2 * stepY);
         const QPointF delta = to - from;
@@ -310,7 +310,7 @@ void drawBanner(QPainter& painter) {
     // Lean the digit like the segments of real displays do.
     painter.translate(lcd.center());
     painter.shear(-0.12, 0);
-    drawSegmentDigit(painter, QRectF(-11, -17, 22, 34), kLetterG, QColor(0x24, 0x2e, 0x22),
+    drawSegmentDigit(painter, QRectF(-11, -17, 22, 34), letterG, QColor(0x24, 0x2e, 0x22),
                      QColor(0x24, 0x2e, 0x22, 40));
     painter.restore();
 

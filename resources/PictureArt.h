@@ -17,7 +17,7 @@ inline constexpr QSize pictureIconSize{32, 32};
 // Logical size of the banner at the top of the main window.
 inline constexpr QSize bannerPictureSize{257, 70};
 
-// Blue gear wheel in a square of size x size logical pixels. The geometry is
+// blue gear wheel in a square of size x size logical pixels. The geometry is
 // snapped to whole pixels for every size, so the desktop icons (16 .. 256) are
 // drawn directly instead of being scaled from one bitmap.
 void drawGear(QPainter& painter, int size);

@@ -4,7 +4,7 @@
 // files at twice that size by scaling the painter, which is the naming Qt
 // looks for at device pixel ratio 2.
 
-#include "PictureArt.h"
+#include "resources/PictureArt.h"
 
 #include <QDir>
 #include <QGuiApplication>

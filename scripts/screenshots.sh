@@ -14,7 +14,7 @@ export GLYPHOR_EXE=$build_dir/glyphor
 export QT_SCALE_FACTOR=${QT_SCALE_FACTOR:-2}
 mkdir -p docs
 
-source scripts/xsession/xsession.sh
+source tests/xsession/xsession.sh
 xsession_start
 glyphor_start
 W=$(window_id "  Glyphor")

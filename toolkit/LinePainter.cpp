@@ -1,13 +1,13 @@
-#include "LinePainter.h"
+#include "toolkit/LinePainter.h"
 
-#include "Twips.h"
+#include "toolkit/Twips.h"
 
 #include <QPainter>
 
 namespace glyphor {
 
-QColor toQColor(Colour colour) {
-    return QColor(redOf(colour), greenOf(colour), blueOf(colour));
+QColor toQColor(Color color) {
+    return QColor(redOf(color), greenOf(color), blueOf(color));
 }
 
 namespace {
@@ -16,7 +16,7 @@ QPen penFor(const LineRecord& line) {
     QPen pen(toQColor(line.borderColor));
     pen.setWidth(line.borderWidth);
     // A dashed pen wider than one pixel draws solid.
-    const bool dashed = line.borderStyle == DashStyle && line.borderWidth <= 1;
+    const bool dashed = line.borderStyle == dashStyle && line.borderWidth <= 1;
     pen.setStyle(dashed ? Qt::DashLine : Qt::SolidLine);
     // Thick segments get round ends; a one-pixel line covers exactly its end points.
     pen.setCapStyle(line.borderWidth > 1 ? Qt::RoundCap : Qt::SquareCap);
@@ -24,7 +24,7 @@ QPen penFor(const LineRecord& line) {
 }
 
 QPainter::CompositionMode compositionFor(int drawMode) {
-    return drawMode == MergePen ? QPainter::RasterOp_SourceOrDestination
+    return drawMode == mergePen ? QPainter::RasterOp_SourceOrDestination
                                 : QPainter::CompositionMode_SourceOver;
 }
 

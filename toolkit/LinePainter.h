@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LineRecord.h"
+#include "model/LineRecord.h"
 
 #include <QColor>
 #include <QRectF>
@@ -9,7 +9,7 @@ class QPainter;
 
 namespace glyphor {
 
-QColor toQColor(Colour colour);
+QColor toQColor(Color color);
 
 // Paints one line shape with its colour, pen and draw mode. Copy pen paints the colour;
 // merge pen paints the bitwise OR of the colour and the pixels beneath. Lines are drawn

@@ -1,7 +1,7 @@
-#include "LineSurface.h"
+#include "toolkit/LineSurface.h"
 
-#include "LinePainter.h"
-#include "Twips.h"
+#include "toolkit/LinePainter.h"
+#include "toolkit/Twips.h"
 
 #include <QChildEvent>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LineRecord.h"
+#include "model/LineRecord.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "MultiLineText.h"
+#include "toolkit/MultiLineText.h"
 
 #include <QTextCursor>
 #include <QTextDocument>

@@ -11,14 +11,14 @@ namespace glyphor {
 // Positions and sizes are designed in twips, 1440 to the inch. Fifteen twips make one
 // device-independent pixel; Qt itself scales those pixels for high-DPI screens, so no
 // conversion here looks at the screen's DPI.
-inline constexpr int TwipsPerPixel = 15;
+inline constexpr int twipsPerPixel = 15;
 
 inline int twipsToPixels(int twips) {
-    return static_cast<int>(std::lround(static_cast<double>(twips) / TwipsPerPixel));
+    return static_cast<int>(std::lround(static_cast<double>(twips) / twipsPerPixel));
 }
 
 inline QPointF twipsToPixelsF(int x, int y) {
-    return {static_cast<double>(x) / TwipsPerPixel, static_cast<double>(y) / TwipsPerPixel};
+    return {static_cast<double>(x) / twipsPerPixel, static_cast<double>(y) / twipsPerPixel};
 }
 
 // Both edges are rounded, not the width, so neighbouring controls never overlap or gap.
@@ -38,7 +38,7 @@ inline QPoint twipsPoint(int x, int y) {
 
 // Pointer positions are reported as real twips, never rounded.
 inline QPointF pixelsToTwips(QPointF pixels) {
-    return pixels * TwipsPerPixel;
+    return pixels * twipsPerPixel;
 }
 
 } // namespace glyphor

@@ -1,7 +1,7 @@
-#include "WindowSettings.h"
+#include "toolkit/WindowSettings.h"
 
-#include "TaskbarExclusion.h"
-#include "Twips.h"
+#include "platform/TaskbarExclusion.h"
+#include "toolkit/Twips.h"
 
 #include <QLayout>
 #include <QWidget>

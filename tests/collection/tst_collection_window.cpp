@@ -1,9 +1,9 @@
 // The collection window as the user meets it: opened and filled by the editor's collect
 // button, edited by hand, and emptied onto the clipboard when it closes.
 
-#include "CollectionWindow.h"
-#include "EditorTest.h"
-#include "EditorWindow.h"
+#include "collection/CollectionWindow.h"
+#include "tests/support/EditorTest.h"
+#include "editor/EditorWindow.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -44,9 +44,9 @@ private slots:
     void closeHandsWholeTextToClipboard_data();
     void closeHandsWholeTextToClipboard();
     void closeDestroysWindowAndNextAppendStartsEmpty();
-    void endeClosesBothWindows();
-    void endeWithoutCollectionLeavesClipboard_data();
-    void endeWithoutCollectionLeavesClipboard();
+    void endClosesBothWindows();
+    void endWithoutCollectionLeavesClipboard_data();
+    void endWithoutCollectionLeavesClipboard();
 
 private:
     // Puts the line into Code, as if typed there, and clicks the collect button.
@@ -108,7 +108,7 @@ void TestCollectionWindow::appendTakesWhatCodeHolds() {
 }
 
 void TestCollectionWindow::codeLineSurvivesExactly_data() {
-    QTest::addColumn<QString>("zeichen");
+    QTest::addColumn<QString>("characterName");
 
     QTest::newRow("non-breaking space") << QStringLiteral("\u00A0");
     QTest::newRow("non-breaking space between letters") << QStringLiteral("a\u00A0b");
@@ -123,11 +123,11 @@ void TestCollectionWindow::codeLineSurvivesExactly_data() {
 }
 
 void TestCollectionWindow::codeLineSurvivesExactly() {
-    QFETCH(QString, zeichen);
+    QFETCH(QString, characterName);
     const QString line =
-        QStringLiteral("Case \"") + zeichen + QStringLiteral("\": i2cOut 0 : i2cOut 0");
+        QStringLiteral("Case \"") + characterName + QStringLiteral("\": i2cOut 0 : i2cOut 0");
 
-    driver().zeichen().setText(zeichen);
+    driver().nameBox().setText(characterName);
     QCOMPARE(driver().codeBox().text(), line);
     driver().collect();
     CollectionWindow* form2 = driver().collectionWindow();
@@ -192,15 +192,15 @@ void TestCollectionWindow::appendLeavesVisibleWindowAlone() {
     // The user has put the window somewhere else and gone back to the editor.
     const QPoint placed(400, 300);
     form2.move(placed);
-    driver().form().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&driver().form()));
+    driver().editor().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&driver().editor()));
 
     collect("L2");
     // Activation requests reach the application through its event queue.
     QCoreApplication::processEvents();
     QCOMPARE(driver().collectionWindow(), &form2);
     QCOMPARE(form2.pos(), placed);
-    QCOMPARE(QApplication::activeWindow(), &driver().form());
+    QCOMPARE(QApplication::activeWindow(), &driver().editor());
 }
 
 void TestCollectionWindow::appendsKeepLastLineInView() {
@@ -214,8 +214,8 @@ void TestCollectionWindow::appendsKeepLastLineInView() {
     selection.setPosition(1);
     selection.setPosition(3, QTextCursor::KeepAnchor);
     box.setTextCursor(selection);
-    driver().form().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&driver().form()));
+    driver().editor().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&driver().editor()));
 
     // A dozen lines at least, and more than the box has room for in the font it is given.
     const int lines = std::max(12, box.viewport()->height() / box.fontMetrics().lineSpacing() + 2);
@@ -244,7 +244,7 @@ void TestCollectionWindow::appendsKeepLastLineInView() {
     QCOMPARE(box.textCursor().selectedText(), "L1");
     QCOMPARE(driver().collectionWindow(), &form2);
     QCOMPARE(form2.pos(), placed);
-    QCOMPARE(QApplication::activeWindow(), &driver().form());
+    QCOMPARE(QApplication::activeWindow(), &driver().editor());
 }
 
 void TestCollectionWindow::windowDesign() {
@@ -305,7 +305,7 @@ void TestCollectionWindow::closeDestroysWindowAndNextAppendStartsEmpty() {
     QVERIFY(!driver().collectionWindow());
     processDeferredDeletes();
     QVERIFY(first.isNull());
-    QCOMPARE(driver().form().collectionWindow(), nullptr);
+    QCOMPARE(driver().editor().collectionWindow(), nullptr);
     QCOMPARE(clipboardText(), "\r\nL1\r\nL2");
 
     collect("L3");
@@ -315,26 +315,26 @@ void TestCollectionWindow::closeDestroysWindowAndNextAppendStartsEmpty() {
     QCOMPARE(textBox(*second).toPlainText(), "\nL3");
 }
 
-void TestCollectionWindow::endeClosesBothWindows() {
+void TestCollectionWindow::endClosesBothWindows() {
     QPointer<CollectionWindow> form2 = &openCollection({"L1", "L2"});
     putOnClipboard(QStringLiteral("sentinel"));
 
     driver().trigger(QStringLiteral("men_datei_Ende"));
-    QVERIFY(!driver().form().isVisible());
+    QVERIFY(!driver().editor().isVisible());
     QVERIFY(!driver().collectionWindow());
     processDeferredDeletes();
     QVERIFY(form2.isNull());
     QCOMPARE(clipboardText(), "\r\nL1\r\nL2");
 }
 
-void TestCollectionWindow::endeWithoutCollectionLeavesClipboard_data() {
+void TestCollectionWindow::endWithoutCollectionLeavesClipboard_data() {
     QTest::addColumn<bool>("collectedBefore");
 
     QTest::newRow("never opened") << false;
     QTest::newRow("closed before") << true;
 }
 
-void TestCollectionWindow::endeWithoutCollectionLeavesClipboard() {
+void TestCollectionWindow::endWithoutCollectionLeavesClipboard() {
     QFETCH(bool, collectedBefore);
 
     if (collectedBefore) {
@@ -344,7 +344,7 @@ void TestCollectionWindow::endeWithoutCollectionLeavesClipboard() {
     putOnClipboard(QStringLiteral("sentinel"));
 
     driver().trigger(QStringLiteral("men_datei_Ende"));
-    QVERIFY(!driver().form().isVisible());
+    QVERIFY(!driver().editor().isVisible());
     QCOMPARE(clipboardText(), "sentinel");
 }
 

@@ -9,8 +9,8 @@
 #   windowless, serving the text, and ends when another program takes the clipboard.
 # The text is on the clipboard all along and the program ends with exit status 0.
 set -euo pipefail
-# shellcheck source=SCRIPTDIR/../../scripts/xsession/xsession.sh
-source "$(dirname "$0")/../../scripts/xsession/xsession.sh"
+# shellcheck source=SCRIPTDIR/../xsession/xsession.sh
+source "$(dirname "$0")/../xsession/xsession.sh"
 xsession_start
 manager=${CLIPBOARD_MANAGER:-none}
 manager_log=$(mktemp)

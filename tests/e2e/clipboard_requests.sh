@@ -5,8 +5,8 @@
 # clipboard manager refused to save the text (its own wait for the manager's answer then
 # watches the same events).
 set -euo pipefail
-# shellcheck source=SCRIPTDIR/../../scripts/xsession/xsession.sh
-source "$(dirname "$0")/../../scripts/xsession/xsession.sh"
+# shellcheck source=SCRIPTDIR/../xsession/xsession.sh
+source "$(dirname "$0")/../xsession/xsession.sh"
 xsession_start
 manager_log=$(mktemp)
 /usr/bin/python3 "$(dirname "$0")/save_targets_manager.py" refuse >"$manager_log" 2>&1 &

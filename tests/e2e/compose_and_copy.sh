@@ -2,8 +2,8 @@
 # A user composes characters with the pointer and the keyboard in the real program and pastes
 # the code line from the system clipboard.
 set -euo pipefail
-# shellcheck source=SCRIPTDIR/../../scripts/xsession/xsession.sh
-source "$(dirname "$0")/../../scripts/xsession/xsession.sh"
+# shellcheck source=SCRIPTDIR/../xsession/xsession.sh
+source "$(dirname "$0")/../xsession/xsession.sh"
 xsession_start
 glyphor_start_editor
 

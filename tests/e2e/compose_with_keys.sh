@@ -3,8 +3,8 @@
 # Ctrl+C there, the name typed two stops back, then the line gathered with Space on the sheet
 # button and left on the clipboard by Ctrl+X.
 set -euo pipefail
-# shellcheck source=SCRIPTDIR/../../scripts/xsession/xsession.sh
-source "$(dirname "$0")/../../scripts/xsession/xsession.sh"
+# shellcheck source=SCRIPTDIR/../xsession/xsession.sh
+source "$(dirname "$0")/../xsession/xsession.sh"
 xsession_start
 glyphor_start_editor
 

@@ -4,8 +4,8 @@
 # promptly by itself with exit status 1 (not by a signal, no core dump) and say why in one line
 # of its own.
 set -euo pipefail
-# shellcheck source=SCRIPTDIR/../../scripts/xsession/xsession.sh
-source "$(dirname "$0")/../../scripts/xsession/xsession.sh"
+# shellcheck source=SCRIPTDIR/../xsession/xsession.sh
+source "$(dirname "$0")/../xsession/xsession.sh"
 xsession_start
 workdir=$(mktemp -d)
 GLYPHOR_LOG="$workdir/glyphor.log"

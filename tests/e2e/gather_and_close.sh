@@ -2,8 +2,8 @@
 # A user gathers three lines in the collection window and closes it with its close box, as the
 # window manager delivers it; the clipboard then holds all three, in order, with CR LF.
 set -euo pipefail
-# shellcheck source=SCRIPTDIR/../../scripts/xsession/xsession.sh
-source "$(dirname "$0")/../../scripts/xsession/xsession.sh"
+# shellcheck source=SCRIPTDIR/../xsession/xsession.sh
+source "$(dirname "$0")/../xsession/xsession.sh"
 xsession_start
 glyphor_start_editor
 

@@ -4,8 +4,8 @@
 # buttons, and the figure is drawn at the screen's full resolution, not blown up from a picture
 # of the size it has at ratio 1.
 set -euo pipefail
-# shellcheck source=SCRIPTDIR/../../scripts/xsession/xsession.sh
-source "$(dirname "$0")/../../scripts/xsession/xsession.sh"
+# shellcheck source=SCRIPTDIR/../xsession/xsession.sh
+source "$(dirname "$0")/../xsession/xsession.sh"
 xsession_start
 glyphor_start_editor
 ratio=$(pixel_ratio)

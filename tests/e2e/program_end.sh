@@ -9,8 +9,8 @@
 # No other program touches the clipboard after the window has closed, so only the program's
 # own decision can end it.
 set -euo pipefail
-# shellcheck source=SCRIPTDIR/../../scripts/xsession/xsession.sh
-source "$(dirname "$0")/../../scripts/xsession/xsession.sh"
+# shellcheck source=SCRIPTDIR/../xsession/xsession.sh
+source "$(dirname "$0")/../xsession/xsession.sh"
 xsession_start
 glyphor_start_editor
 

@@ -3,8 +3,8 @@
 # waits, windowless, serving the line. A second Glyphor then copies its own line: the first
 # one ends, and the clipboard holds the second one's line.
 set -euo pipefail
-# shellcheck source=SCRIPTDIR/../../scripts/xsession/xsession.sh
-source "$(dirname "$0")/../../scripts/xsession/xsession.sh"
+# shellcheck source=SCRIPTDIR/../xsession/xsession.sh
+source "$(dirname "$0")/../xsession/xsession.sh"
 xsession_start
 
 glyphor_start_editor

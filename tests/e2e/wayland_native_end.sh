@@ -4,10 +4,10 @@
 # another program copies something else the program has ended, whether a program pasted the
 # line in between or not. With nothing of its own on the clipboard, "Ende" ends it at once.
 set -euo pipefail
-# shellcheck source=SCRIPTDIR/../../scripts/xsession/xsession.sh
-source "$(dirname "$0")/../../scripts/xsession/xsession.sh"
-# shellcheck source=SCRIPTDIR/../../scripts/xsession/wayland_only.sh
-source "$(dirname "$0")/../../scripts/xsession/wayland_only.sh"
+# shellcheck source=SCRIPTDIR/../xsession/xsession.sh
+source "$(dirname "$0")/../xsession/xsession.sh"
+# shellcheck source=SCRIPTDIR/../xsession/wayland_only.sh
+source "$(dirname "$0")/../xsession/wayland_only.sh"
 export GLYPHOR_NO_WM=1
 xsession_start
 weston_start

@@ -5,10 +5,10 @@
 # chose, with QT_QPA_PLATFORM or -platform, is kept: then the windows go to the compositor.
 # Here weston is the Wayland session and the test's X server stands in for XWayland.
 set -euo pipefail
-# shellcheck source=SCRIPTDIR/../../scripts/xsession/xsession.sh
-source "$(dirname "$0")/../../scripts/xsession/xsession.sh"
-# shellcheck source=SCRIPTDIR/../../scripts/xsession/weston.sh
-source "$(dirname "$0")/../../scripts/xsession/weston.sh"
+# shellcheck source=SCRIPTDIR/../xsession/xsession.sh
+source "$(dirname "$0")/../xsession/xsession.sh"
+# shellcheck source=SCRIPTDIR/../xsession/weston.sh
+source "$(dirname "$0")/../xsession/weston.sh"
 xsession_start
 weston_start glyphor-wayland
 # As a Wayland desktop starts its programs: both displays set, no platform chosen.

@@ -1,7 +1,7 @@
 // The editor window at work: pointer moves and presses over the figure, typing, the options, the
 // clear and copy buttons, the shortcuts and the menu, each driven through real input events.
 
-#include "EditorTest.h"
+#include "tests/support/EditorTest.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,8 +15,6 @@ using namespace glyphor::test;
 
 namespace {
 
-constexpr Colour blau = 0x00FF0000;
-constexpr Colour hellgrau = 0x00E0E0E0;
 
 // The segments of the letter A: Byte_1 = 119, Byte_2 = 34.
 constexpr std::array<int, 8> segmentsOfA{0, 1, 2, 4, 5, 6, 9, 13};
@@ -60,16 +58,16 @@ private:
 void TestEditorWindowEvents::assertLit(std::initializer_list<int> lit) {
     for (int i = 0; i < 16; ++i) {
         const bool shouldBeLit = std::find(lit.begin(), lit.end(), i) != lit.end();
-        QVERIFY2(driver().form().segments()[i].borderColor == (shouldBeLit ? blau : hellgrau),
+        QVERIFY2(driver().editor().segments()[i].borderColor == (shouldBeLit ? blue : lightGrey),
                  qPrintable(QStringLiteral("segment %1").arg(i)));
     }
 }
 
 // Exactly the given segment (or none, for 100) is highlighted and recorded as active.
 void TestEditorWindowEvents::assertHighlightOnly(int segment) {
-    QCOMPARE(driver().form().activeSegment(), segment);
+    QCOMPARE(driver().editor().activeSegment(), segment);
     for (int i = 0; i < 16; ++i) {
-        QVERIFY2(driver().form().segments()[i].drawMode == (i == segment ? 15 : 13),
+        QVERIFY2(driver().editor().segments()[i].drawMode == (i == segment ? 15 : 13),
                  qPrintable(QStringLiteral("segment %1").arg(i)));
     }
 }
@@ -83,8 +81,8 @@ void TestEditorWindowEvents::typicalRoad() {
     assertLit({5});
     QCOMPARE(driver().code(), QStringLiteral("Case \"\": i2cOut 32 : i2cOut 0"));
 
-    driver().click(driver().zeichen());
-    QTest::keyClicks(&driver().zeichen(), QStringLiteral("-"));
+    driver().click(driver().nameBox());
+    QTest::keyClicks(&driver().nameBox(), QStringLiteral("-"));
     QCOMPARE(driver().code(), QStringLiteral("Case \"-\": i2cOut 32 : i2cOut 0"));
     // Moving onto the text box left the segment highlighted.
     assertHighlightOnly(5);
@@ -92,14 +90,14 @@ void TestEditorWindowEvents::typicalRoad() {
 
 void TestEditorWindowEvents::nameFollowsTyping() {
     driver().toggleSegment(15);
-    driver().click(driver().zeichen());
-    QTest::keyClick(&driver().zeichen(), 'A');
+    driver().click(driver().nameBox());
+    QTest::keyClick(&driver().nameBox(), 'A');
     QCOMPARE(driver().code(), QStringLiteral("Case \"A\": i2cOut 0 : i2cOut 128"));
-    QTest::keyClick(&driver().zeichen(), Qt::Key_Space);
+    QTest::keyClick(&driver().nameBox(), Qt::Key_Space);
     QCOMPARE(driver().code(), QStringLiteral("Case \"A \": i2cOut 0 : i2cOut 128"));
-    QTest::keyClicks(&driver().zeichen(), QStringLiteral("\"b"));
+    QTest::keyClicks(&driver().nameBox(), QStringLiteral("\"b"));
     QCOMPARE(driver().code(), QStringLiteral("Case \"A \"b\": i2cOut 0 : i2cOut 128"));
-    QTest::keyClick(&driver().zeichen(), Qt::Key_Backspace);
+    QTest::keyClick(&driver().nameBox(), Qt::Key_Backspace);
     QCOMPARE(driver().code(), QStringLiteral("Case \"A \"\": i2cOut 0 : i2cOut 128"));
 }
 
@@ -135,14 +133,14 @@ void TestEditorWindowEvents::letterA() {
 
     driver().click(option);
     // Typing a name and deleting it again leaves an empty name that has been through the box.
-    driver().typeInto(driver().zeichen(), name.isEmpty() ? QStringLiteral("x") : name);
-    driver().typeInto(driver().zeichen(), name);
+    driver().typeInto(driver().nameBox(), name.isEmpty() ? QStringLiteral("x") : name);
+    driver().typeInto(driver().nameBox(), name);
     for (int segment : segmentsOfA)
         driver().toggleSegment(segment);
 
     assertLit({0, 1, 2, 4, 5, 6, 9, 13});
     QCOMPARE(driver().code(), expected);
-    QCOMPARE(driver().zeichen().text(), name);
+    QCOMPARE(driver().nameBox().text(), name);
 }
 
 void TestEditorWindowEvents::optionClickRecomputes_data() {
@@ -174,7 +172,7 @@ void TestEditorWindowEvents::optionClickRecomputes() {
 
     for (int segment : segmentsOfA)
         driver().toggleSegment(segment);
-    driver().typeInto(driver().zeichen(), QStringLiteral("A"));
+    driver().typeInto(driver().nameBox(), QStringLiteral("A"));
     driver().click(before);
     // Text typed into Code stays until the next recomputation replaces it.
     driver().typeInto(driver().codeBox(), QStringLiteral("von Hand"));
@@ -272,7 +270,7 @@ void TestEditorWindowEvents::gapRemovesHighlight() {
 
 void TestEditorWindowEvents::clearKeepsHighlight() {
     driver().click("Option_hex");
-    driver().typeInto(driver().zeichen(), QStringLiteral("A"));
+    driver().typeInto(driver().nameBox(), QStringLiteral("A"));
     for (int segment : segmentsOfA)
         driver().toggleSegment(segment);
     QCOMPARE(driver().code(), QStringLiteral("A: 77,22"));
@@ -349,7 +347,7 @@ void TestEditorWindowEvents::copyPutsCodeOnClipboard() {
     QFETCH(bool, codeEdited);
 
     driver().toggleSegment(3);
-    driver().typeInto(driver().zeichen(), QStringLiteral("AB"));
+    driver().typeInto(driver().nameBox(), QStringLiteral("AB"));
     if (codeEdited)
         driver().typeInto(driver().codeBox(), QStringLiteral("von Hand"));
     const QString expected = codeEdited ? QStringLiteral("von Hand")
@@ -358,10 +356,10 @@ void TestEditorWindowEvents::copyPutsCodeOnClipboard() {
     putOnClipboard(QStringLiteral("vorher"));
 
     if (how == QLatin1String("Ctrl+C in Zeichen")) {
-        driver().click(driver().zeichen());
-        driver().zeichen().setSelection(0, 1);
-        QTest::keyClick(&driver().zeichen(), Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(driver().zeichen().selectedText(), QStringLiteral("A"));
+        driver().click(driver().nameBox());
+        driver().nameBox().setSelection(0, 1);
+        QTest::keyClick(&driver().nameBox(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(driver().nameBox().selectedText(), QStringLiteral("A"));
     } else if (how == QLatin1String("Ctrl+C in Code")) {
         driver().click(driver().codeBox());
         driver().codeBox().setSelection(1, 3);
@@ -374,18 +372,18 @@ void TestEditorWindowEvents::copyPutsCodeOnClipboard() {
 
     QCOMPARE(clipboardText(), expected);
     QCOMPARE(driver().code(), expected);
-    QCOMPARE(driver().zeichen().text(), QStringLiteral("AB"));
+    QCOMPARE(driver().nameBox().text(), QStringLiteral("AB"));
 }
 
 void TestEditorWindowEvents::ctrlXWhileTypingEnds() {
-    driver().typeInto(driver().zeichen(), QStringLiteral("AB"));
-    driver().zeichen().selectAll();
+    driver().typeInto(driver().nameBox(), QStringLiteral("AB"));
+    driver().nameBox().selectAll();
     putOnClipboard(QStringLiteral("vorher"));
 
-    QTest::keyClick(&driver().zeichen(), Qt::Key_X, Qt::ControlModifier);
-    QTRY_VERIFY(!driver().form().isVisible());
+    QTest::keyClick(&driver().nameBox(), Qt::Key_X, Qt::ControlModifier);
+    QTRY_VERIFY(!driver().editor().isVisible());
     // The text box never saw the key: nothing was cut.
-    QCOMPARE(driver().zeichen().text(), QStringLiteral("AB"));
+    QCOMPARE(driver().nameBox().text(), QStringLiteral("AB"));
     QCOMPARE(clipboardText(), QStringLiteral("vorher"));
 }
 
@@ -396,17 +394,17 @@ void TestEditorWindowEvents::endClosesCollectionWindowToo() {
     QVERIFY(collection->isVisible());
 
     driver().trigger(QStringLiteral("men_datei_Ende"));
-    QVERIFY(!driver().form().isVisible());
+    QVERIFY(!driver().editor().isVisible());
     QTRY_VERIFY(!collection || !collection->isVisible());
 }
 
 void TestEditorWindowEvents::infoEntryOpensModalDialog() {
-    QAction* info = driver().form().findChild<QAction*>(QStringLiteral("men_info"));
+    QAction* info = driver().editor().findChild<QAction*>(QStringLiteral("men_info"));
     QVERIFY(info);
     info->trigger();
     QTRY_VERIFY(QApplication::activeModalWidget());
     QPointer<QWidget> dialog = QApplication::activeModalWidget();
-    QCOMPARE(dialog->parentWidget(), &driver().form());
+    QCOMPARE(dialog->parentWidget(), &driver().editor());
     QVERIFY(dialog->isVisible());
     dialog->close();
     QTRY_VERIFY(!dialog || !dialog->isVisible());
@@ -445,11 +443,11 @@ void TestEditorWindowEvents::longName() {
     driver().toggleSegment(15);
     driver().click(option);
     putOnClipboard(name);
-    driver().click(driver().zeichen());
-    QTest::keyClick(&driver().zeichen(), Qt::Key_V, Qt::ControlModifier);
+    driver().click(driver().nameBox());
+    QTest::keyClick(&driver().nameBox(), Qt::Key_V, Qt::ControlModifier);
 
-    QCOMPARE(driver().zeichen().text().size(), name.size());
-    QVERIFY(driver().zeichen().text() == name);
+    QCOMPARE(driver().nameBox().text().size(), name.size());
+    QVERIFY(driver().nameBox().text() == name);
     const QString code = driver().code();
     QCOMPARE(code.size(), before.size() + name.size() + after.size());
     QVERIFY(code == before + name + after);

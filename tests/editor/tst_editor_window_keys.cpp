@@ -3,7 +3,7 @@
 // one, and the window's shortcuts still work there. Keys go through the window system, as a
 // keyboard's do.
 
-#include "EditorDriver.h"
+#include "tests/support/EditorDriver.h"
 
 #include <QPointer>
 
@@ -15,7 +15,6 @@ using namespace glyphor::test;
 
 namespace {
 
-constexpr Colour blau = 0x00FF0000;
 
 // One key press and the segment highlighted after it (100 for none).
 struct Step {
@@ -78,9 +77,9 @@ void TestEditorWindowKeys::tabToFigure() {
 void TestEditorWindowKeys::play(const std::vector<Step>& steps) {
     for (const Step& step : steps) {
         d->pressKey(step.key);
-        QCOMPARE(d->form().activeSegment(), step.highlighted);
+        QCOMPARE(d->editor().activeSegment(), step.highlighted);
         for (int i = 0; i < 16; ++i) {
-            QVERIFY2(d->form().segments()[i].drawMode == (i == step.highlighted ? 15 : 13),
+            QVERIFY2(d->editor().segments()[i].drawMode == (i == step.highlighted ? 15 : 13),
                      qPrintable(QStringLiteral("segment %1").arg(i)));
         }
     }
@@ -116,7 +115,7 @@ void TestEditorWindowKeys::letterAWithKeysAlone() {
           {Qt::Key_Space, 9}});
     for (int i = 0; i < 16; ++i) {
         const bool inA = QList<int>{0, 1, 2, 4, 5, 6, 9, 13}.contains(i);
-        QVERIFY2(d->form().segments()[i].borderColor == (inA ? blau : UnlitColour),
+        QVERIFY2(d->editor().segments()[i].borderColor == (inA ? blue : unlitColor),
                  qPrintable(QStringLiteral("segment %1").arg(i)));
     }
     QCOMPARE(d->code(), codeOfA);
@@ -125,7 +124,7 @@ void TestEditorWindowKeys::letterAWithKeysAlone() {
     // Its name, two controls back, and the way on to the start.
     d->pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
     d->pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(focused(), &d->zeichen());
+    QCOMPARE(focused(), &d->nameBox());
     d->pressKey('A');
     QCOMPARE(d->code(), QStringLiteral("Case \"A\": i2cOut 119 : i2cOut 34"));
     d->pressKey(Qt::Key_Tab);
@@ -147,26 +146,26 @@ void TestEditorWindowKeys::keysThatSwitch() {
     tabToFigure();
     play({{Qt::Key_Right, 10}});
     d->pressKey(key);
-    QCOMPARE(d->form().segments()[10].borderColor, blau);
+    QCOMPARE(d->editor().segments()[10].borderColor, blue);
     QCOMPARE(d->code(), QStringLiteral("Case \"\": i2cOut 0 : i2cOut 4"));
     d->pressKey(key);
-    QCOMPARE(d->form().segments()[10].borderColor, UnlitColour);
+    QCOMPARE(d->editor().segments()[10].borderColor, unlitColor);
     QCOMPARE(d->code(), startCode);
-    QCOMPARE(d->form().activeSegment(), 10);
+    QCOMPARE(d->editor().activeSegment(), 10);
 }
 
 // Holding the key down repeats its press; the segment switches once, as for a held button.
 void TestEditorWindowKeys::heldSpaceSwitchesOnce() {
     tabToFigure();
     play({{Qt::Key_Left, 5}});
-    QWindow* window = d->form().windowHandle();
+    QWindow* window = d->editor().windowHandle();
     QTest::sendKeyEvent(QTest::Press, window, Qt::Key_Space, QStringLiteral(" "), {});
     for (int repeat = 0; repeat < 3; ++repeat) {
         QKeyEvent again(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
         QApplication::sendEvent(&d->figure(), &again);
     }
     QTest::sendKeyEvent(QTest::Release, window, Qt::Key_Space, QStringLiteral(" "), {});
-    QCOMPARE(d->form().segments()[5].borderColor, blau);
+    QCOMPARE(d->editor().segments()[5].borderColor, blue);
 }
 
 // As a press in a gap: nothing switches, but the code line is written again.
@@ -174,10 +173,10 @@ void TestEditorWindowKeys::spaceWithNothingHighlightedRecomputes() {
     d->toggleSegment(3);
     d->typeInto(d->codeBox(), QStringLiteral("von Hand"));
     d->moveTo(figureCentre);
-    QCOMPARE(d->form().activeSegment(), 100);
+    QCOMPARE(d->editor().activeSegment(), 100);
     tabToFigure();
     d->pressKey(Qt::Key_Space);
-    QCOMPARE(d->form().segments()[3].borderColor, blau);
+    QCOMPARE(d->editor().segments()[3].borderColor, blue);
     QCOMPARE(d->code(), QStringLiteral("Case \"\": i2cOut 8 : i2cOut 0"));
 }
 
@@ -198,9 +197,9 @@ void TestEditorWindowKeys::otherKeysLeaveTheFigure() {
     play({{Qt::Key_Down, 2}});
     const QString code = d->code();
     d->pressKey(key, modifiers);
-    QCOMPARE(d->form().activeSegment(), 2);
+    QCOMPARE(d->editor().activeSegment(), 2);
     for (int i = 0; i < 16; ++i)
-        QCOMPARE(d->form().segments()[i].borderColor, UnlitColour);
+        QCOMPARE(d->editor().segments()[i].borderColor, unlitColor);
     QCOMPARE(d->code(), code);
     QCOMPARE(focused(), &d->figure());
 }
@@ -213,8 +212,8 @@ void TestEditorWindowKeys::pointerAndKeysShareTheHighlight() {
     d->moveTo(segmentMiddles[3]);
     play({{Qt::Key_Right, 15}});
     d->pressWithoutMoving(segmentMiddles[0]);
-    QCOMPARE(d->form().segments()[15].borderColor, blau);
-    QCOMPARE(d->form().segments()[0].borderColor, UnlitColour);
+    QCOMPARE(d->editor().segments()[15].borderColor, blue);
+    QCOMPARE(d->editor().segments()[0].borderColor, unlitColor);
     QCOMPARE(d->code(), QStringLiteral("Case \"\": i2cOut 0 : i2cOut 128"));
     // The pointer never takes the focus: the keys still work the figure.
     QCOMPARE(focused(), &d->figure());
@@ -236,7 +235,7 @@ void TestEditorWindowKeys::ctrlCCopiesWithFigureFocused() {
 void TestEditorWindowKeys::ctrlXEndsWithFigureFocused() {
     tabToFigure();
     d->pressKey(Qt::Key_X, Qt::ControlModifier);
-    QTRY_VERIFY(!d->form().isVisible());
+    QTRY_VERIFY(!d->editor().isVisible());
 }
 
 QTEST_MAIN(TestEditorWindowKeys)

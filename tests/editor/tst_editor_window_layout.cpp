@@ -1,7 +1,7 @@
 // The editor window as it first appears: its state after loading, the window, the controls with
 // their places, fonts and tooltips, the tab order and the menu bar.
 
-#include "EditorTest.h"
+#include "tests/support/EditorTest.h"
 
 #include <QFontInfo>
 #include <QGroupBox>
@@ -52,26 +52,26 @@ private slots:
 };
 
 void TestEditorWindowLayout::startState() {
-    const EditorWindow& form = driver().form();
+    const EditorWindow& form = driver().editor();
     for (int i = 0; i < 16; ++i) {
-        QCOMPARE(form.segments()[i].borderColor, Colour{0x00E0E0E0});
+        QCOMPARE(form.segments()[i].borderColor, Color{0x00E0E0E0});
         QCOMPARE(form.segments()[i].drawMode, 13);
     }
     QCOMPARE(form.highlightMode(), 15);
-    QCOMPARE(form.litColour(), Colour{0x00FF0000});
+    QCOMPARE(form.litColor(), Color{0x00FF0000});
     QCOMPARE(form.activeSegment(), 100);
 
     QVERIFY(driver().control<QRadioButton>("Option_mit_Code").isChecked());
     QVERIFY(!driver().control<QRadioButton>("Option_dez").isChecked());
     QVERIFY(!driver().control<QRadioButton>("Option_hex").isChecked());
-    QCOMPARE(driver().zeichen().text(), QString());
+    QCOMPARE(driver().nameBox().text(), QString());
     QCOMPARE(driver().code(), startCode);
-    QVERIFY(driver().zeichen().isEnabled() && !driver().zeichen().isReadOnly());
+    QVERIFY(driver().nameBox().isEnabled() && !driver().nameBox().isReadOnly());
     QVERIFY(driver().codeBox().isEnabled() && !driver().codeBox().isReadOnly());
 }
 
 void TestEditorWindowLayout::window() {
-    EditorWindow& form = driver().form();
+    EditorWindow& form = driver().editor();
     QCOMPARE(form.windowTitle(), QStringLiteral("  Glyphor"));
     QVERIFY(!form.windowIcon().isNull());
     QCOMPARE(form.windowIcon().actualSize(QSize(32, 32)), QSize(32, 32));
@@ -188,7 +188,7 @@ void TestEditorWindowLayout::tabOrder() {
     QWidget* const first = &driver().control<QWidget>("Command_CLR");
     QWidget* w = first;
     do {
-        if ((w->focusPolicy() & Qt::TabFocus) && driver().form().isAncestorOf(w) && w->isVisible())
+        if ((w->focusPolicy() & Qt::TabFocus) && driver().editor().isAncestorOf(w) && w->isVisible())
             reached << w->objectName();
         w = w->nextInFocusChain();
     } while (w != first && reached.size() < 50);
@@ -202,7 +202,7 @@ void TestEditorWindowLayout::tabOrder() {
 }
 
 void TestEditorWindowLayout::menuBar() {
-    const QList<QAction*> bar = driver().form().menuBar()->actions();
+    const QList<QAction*> bar = driver().editor().menuBar()->actions();
     QCOMPARE(bar.size(), 3);
 
     // "?" is an entry of the bar itself.
@@ -239,7 +239,7 @@ void TestEditorWindowLayout::menus() {
     QFETCH(QString, entryText);
     QFETCH(QKeySequence, shortcut);
 
-    const QList<QAction*> bar = driver().form().menuBar()->actions();
+    const QList<QAction*> bar = driver().editor().menuBar()->actions();
     QVERIFY(position < bar.size());
     QCOMPARE(bar[position]->text(), title);
     QMenu* menu = bar[position]->menu();

@@ -2,7 +2,7 @@
 // sunken border, sampled from a rendering of the client area. The same checks run at scale 1 and,
 // with QT_SCALE_FACTOR=2 in the environment, at scale 2; the expected scale is read from there.
 
-#include "EditorTest.h"
+#include "tests/support/EditorTest.h"
 
 #include <QScreen>
 
@@ -11,11 +11,11 @@ using namespace glyphor::test;
 
 namespace {
 
-// Colours as 0xRRGGBB, compared without the alpha byte.
-constexpr QRgb unlit = 0xE0E0E0;
-constexpr QRgb lit = 0x0000FF;
-constexpr QRgb grey = 0x808080;
-constexpr QRgb white = 0xFFFFFF;
+// Colors as 0xRRGGBB, compared without the alpha byte.
+constexpr QRgb unlitRgb = 0xE0E0E0;
+constexpr QRgb litRgb = 0x0000FF;
+constexpr QRgb greyRgb = 0x808080;
+constexpr QRgb whiteRgb = 0xFFFFFF;
 
 // Left of the figure's frame: nothing is ever drawn there.
 constexpr TwipsPoint blankSpot{75, 1500};
@@ -26,8 +26,8 @@ double expectedScale() {
     return ok ? scale : 1.0;
 }
 
-QString hex(QRgb colour) {
-    return QStringLiteral("#%1").arg(colour & 0xFFFFFFu, 6, 16, QLatin1Char('0'));
+QString hex(QRgb color) {
+    return QStringLiteral("#%1").arg(color & 0xFFFFFFu, 6, 16, QLatin1Char('0'));
 }
 
 } // namespace
@@ -87,8 +87,8 @@ void TestEditorWindowPixels::unlitSegments_data() {
 
 void TestEditorWindowPixels::unlitSegments() {
     QFETCH(int, segment);
-    const QRgb colour = pixelAt(render(), segmentMiddles[static_cast<size_t>(segment)]);
-    QVERIFY2(colour == unlit, qPrintable(hex(colour)));
+    const QRgb color = pixelAt(render(), segmentMiddles[static_cast<size_t>(segment)]);
+    QVERIFY2(color == unlitRgb, qPrintable(hex(color)));
 }
 
 void TestEditorWindowPixels::litSegments_data() {
@@ -102,11 +102,11 @@ void TestEditorWindowPixels::litSegments() {
     driver().moveTo(figureCentre); // away, so that the segment is no longer highlighted
 
     const QImage image = render();
-    QVERIFY2(pixelAt(image, middle) == lit, qPrintable(hex(pixelAt(image, middle))));
+    QVERIFY2(pixelAt(image, middle) == litRgb, qPrintable(hex(pixelAt(image, middle))));
     // Its neighbours in the index order stay unlit.
     for (int other : {(segment + 1) % 16, (segment + 15) % 16}) {
-        const QRgb colour = pixelAt(image, segmentMiddles[static_cast<size_t>(other)]);
-        QVERIFY2(colour == unlit, qPrintable(hex(colour)));
+        const QRgb color = pixelAt(image, segmentMiddles[static_cast<size_t>(other)]);
+        QVERIFY2(color == unlitRgb, qPrintable(hex(color)));
     }
 }
 
@@ -131,28 +131,28 @@ void TestEditorWindowPixels::highlightIsOrWithBackground() {
         driver().moveTo(figureCentre);
     }
     driver().moveTo(middle);
-    QCOMPARE(driver().form().activeSegment(), segment);
+    QCOMPARE(driver().editor().activeSegment(), segment);
 
     const QRgb bg = background();
-    const QRgb expected = (isLit ? lit : unlit) | bg;
+    const QRgb expected = (isLit ? litRgb : unlitRgb) | bg;
     // Make sure the check can tell a highlighted segment from an ordinary one.
-    QVERIFY(expected != (isLit ? lit : unlit));
-    const QRgb colour = pixelAt(render(), middle);
-    QVERIFY2(colour == expected, qPrintable(hex(colour) + " != " + hex(expected)));
+    QVERIFY(expected != (isLit ? litRgb : unlitRgb));
+    const QRgb color = pixelAt(render(), middle);
+    QVERIFY2(color == expected, qPrintable(hex(color) + " != " + hex(expected)));
 
     driver().moveTo(figureCentre);
     const QRgb after = pixelAt(render(), middle);
-    QVERIFY2(after == (isLit ? lit : unlit), qPrintable(hex(after)));
+    QVERIFY2(after == (isLit ? litRgb : unlitRgb), qPrintable(hex(after)));
 }
 
 void TestEditorWindowPixels::moveWithinOneZoneKeepsPixels() {
     driver().toggleSegment(10);
     driver().moveTo(segmentMiddles[5]);
-    QCOMPARE(driver().form().activeSegment(), 5);
+    QCOMPARE(driver().editor().activeSegment(), 5);
     const QImage onFive = render();
 
     driver().moveTo({960, 1425});
-    QCOMPARE(driver().form().activeSegment(), 5);
+    QCOMPARE(driver().editor().activeSegment(), 5);
     QCOMPARE(render(), onFive);
 
     // Moving to another zone does change the picture, so the comparison above means something.
@@ -163,22 +163,22 @@ void TestEditorWindowPixels::moveWithinOneZoneKeepsPixels() {
 void TestEditorWindowPixels::borderLines_data() {
     QTest::addColumn<int>("x");
     QTest::addColumn<int>("y");
-    QTest::addColumn<QRgb>("colour");
+    QTest::addColumn<QRgb>("color");
 
-    QTest::newRow("top, Line3") << 1200 << 120 << grey;
-    QTest::newRow("left, Line2") << 240 << 1440 << grey;
-    QTest::newRow("bottom, Line4") << 1200 << 2760 << white;
-    QTest::newRow("right, Line5") << 2160 << 1440 << white;
-    QTest::newRow("top left corner") << 240 << 120 << grey;
+    QTest::newRow("top, Line3") << 1200 << 120 << greyRgb;
+    QTest::newRow("left, Line2") << 240 << 1440 << greyRgb;
+    QTest::newRow("bottom, Line4") << 1200 << 2760 << whiteRgb;
+    QTest::newRow("right, Line5") << 2160 << 1440 << whiteRgb;
+    QTest::newRow("top left corner") << 240 << 120 << greyRgb;
 }
 
 void TestEditorWindowPixels::borderLines() {
     QFETCH(int, x);
     QFETCH(int, y);
-    QFETCH(QRgb, colour);
+    QFETCH(QRgb, color);
 
     const QRgb found = pixelAt(render(), {x, y});
-    QVERIFY2(found == colour, qPrintable(hex(found)));
+    QVERIFY2(found == color, qPrintable(hex(found)));
 }
 
 void TestEditorWindowPixels::screenFollowsEveryChange() {
@@ -189,11 +189,11 @@ void TestEditorWindowPixels::screenFollowsEveryChange() {
     // repaints all the pixels it touches.
     const auto onScreen = [this] {
         QWidget& surface = driver().surface();
-        const QPoint origin = surface.mapTo(&driver().form(), QPoint(0, 0));
+        const QPoint origin = surface.mapTo(&driver().editor(), QPoint(0, 0));
         return driver()
-            .form()
+            .editor()
             .screen()
-            ->grabWindow(driver().form().winId(), origin.x(), origin.y(), surface.width(),
+            ->grabWindow(driver().editor().winId(), origin.x(), origin.y(), surface.width(),
                          surface.height())
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
@@ -226,7 +226,7 @@ void TestEditorWindowPixels::focusFrameAroundTheSegments() {
     const QImage focused = render();
     QCOMPARE(focused.size(), before.size());
 
-    const QRgb focusColour =
+    const QRgb focusColor =
         driver().figure().palette().color(QPalette::Highlight).rgb() & 0xFFFFFFu;
     const double ratio = before.devicePixelRatio();
     // Strictly between the border lines at x 240 and 2160, y 120 and 2760 twips.
@@ -238,7 +238,7 @@ void TestEditorWindowPixels::focusFrameAroundTheSegments() {
             if (now == (before.pixel(x, y) & 0xFFFFFFu))
                 continue;
             const QString where = QStringLiteral("device pixel %1, %2").arg(x).arg(y);
-            QVERIFY2(now == focusColour, qPrintable(where + QStringLiteral(": ") + hex(now)));
+            QVERIFY2(now == focusColor, qPrintable(where + QStringLiteral(": ") + hex(now)));
             QVERIFY2((before.pixel(x, y) & 0xFFFFFFu) == background(), qPrintable(where));
             const QPointF logical(x / ratio, y / ratio);
             QVERIFY2(insideBorder.adjusted(1, 1, -1, -1).contains(logical), qPrintable(where));

@@ -1,10 +1,10 @@
 // The info window behind the menu entry "?": its design and text, how it closes, and that
 // the editor window takes no input while it is open.
 
-#include "EditorTest.h"
-#include "EditorWindow.h"
-#include "GlyphorVersion.h"
-#include "InfoDialog.h"
+#include "tests/support/EditorTest.h"
+#include "editor/EditorWindow.h"
+#include "generated/GlyphorVersion.h"
+#include "info/InfoDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,12 +63,12 @@ QDialog& TestInfoDialog::openInfo() const {
 }
 
 QPoint TestInfoDialog::onSurface(QPoint surfacePixels) const {
-    const glyphor::EditorWindow& form1 = driver().form();
+    const glyphor::EditorWindow& form1 = driver().editor();
     return form1.centralWidget()->mapTo(&form1, surfacePixels);
 }
 
 QPoint TestInfoDialog::onInfoMenu() const {
-    const glyphor::EditorWindow& form1 = driver().form();
+    const glyphor::EditorWindow& form1 = driver().editor();
     const QMenuBar* bar = form1.menuBar();
     auto& entry = requireChild<QAction>(form1, QStringLiteral("men_info"));
     return bar->mapTo(&form1, bar->actionGeometry(&entry).center());
@@ -101,7 +101,7 @@ void TestInfoDialog::windowDesign() {
     QDialog& dialog = openInfo();
 
     QCOMPARE(dialog.windowTitle(), "Info zum Glyphor");
-    QCOMPARE(dialog.parentWidget(), &driver().form());
+    QCOMPARE(dialog.parentWidget(), &driver().editor());
     QVERIFY(dialog.isModal());
     QVERIFY(!dialog.windowIcon().isNull());
     // 4470 x 3195 twips, fixed, with the top-left corner at 2760, 3750 twips.
@@ -169,11 +169,11 @@ void TestInfoDialog::closesAndIsDestroyed() {
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     processDeferredDeletes();
     QVERIFY(dialog.isNull());
-    QVERIFY(driver().form().isVisible());
+    QVERIFY(driver().editor().isVisible());
 }
 
 void TestInfoDialog::editorTakesNoInputWhileOpen() {
-    glyphor::EditorWindow& form1 = driver().form();
+    glyphor::EditorWindow& form1 = driver().editor();
     QWindow* editor = form1.windowHandle();
     const QPoint onSegment5 = onSurface(toPixels(segmentMiddles[5]));
     const auto untouched = form1.segments().lines();
@@ -200,7 +200,7 @@ void TestInfoDialog::editorTakesNoInputWhileOpen() {
     QCOMPARE(form1.activeSegment(), 5);
     QCOMPARE(form1.segments()[5].drawMode, form1.highlightMode());
     QTest::mouseClick(editor, Qt::LeftButton, {}, onSegment5);
-    QCOMPARE(form1.segments()[5].borderColor, form1.litColour());
+    QCOMPARE(form1.segments()[5].borderColor, form1.litColor());
     QCOMPARE(driver().codeBox().text(), "Case \"\": i2cOut 32 : i2cOut 0");
     QTest::mouseClick(editor, Qt::LeftButton, {}, onInfoMenu());
     QCOMPARE(openInfoWindows(), 1);

@@ -51,8 +51,8 @@ ok "every library of the unpacked program is found"
 
 # The unpacked program itself, not the one in the build tree, opens its window.
 export GLYPHOR_EXE=$root/usr/bin/glyphor
-# shellcheck source=SCRIPTDIR/../../scripts/xsession/xsession.sh
-source "$(dirname "$0")/../../scripts/xsession/xsession.sh"
+# shellcheck source=SCRIPTDIR/../xsession/xsession.sh
+source "$(dirname "$0")/../xsession/xsession.sh"
 xsession_start
 glyphor_start
 W=$(window_id "  Glyphor")

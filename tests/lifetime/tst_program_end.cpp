@@ -1,7 +1,7 @@
 // The decision when the program ends, for every order in which its last window, the clipboard
 // manager's answer and another program's copy can come.
 
-#include "ProgramEnd.h"
+#include "lifetime/ProgramEnd.h"
 
 #include <QTest>
 

@@ -5,10 +5,10 @@
 // steps runs inside QApplication::exec(), and the test sees whether the keeper's decision ended
 // it.
 
-#include "ClipboardKeeper.h"
-#include "CollectionWindow.h"
-#include "EditorTest.h"
-#include "EditorWindow.h"
+#include "lifetime/ClipboardKeeper.h"
+#include "collection/CollectionWindow.h"
+#include "tests/support/EditorTest.h"
+#include "editor/EditorWindow.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -90,7 +90,7 @@ void TestProgramLifetime::perform(Step step) const {
         driver().trigger(QStringLiteral("men_bearbeiten_kopieren"));
         break;
     case Step::CloseForm1:
-        driver().form().close();
+        driver().editor().close();
         break;
     case Step::CloseForm2:
         if (QWidget* form2 = driver().collectionWindow())
@@ -150,7 +150,7 @@ void TestProgramLifetime::keeperEndsProgram() {
     QCOMPARE(counts, ends);
     // The keeper's decision is what ended the event loop.
     QCOMPARE(exitCode, ends.last() ? 0 : stillRunning);
-    QCOMPARE(driver().form().isVisible(), false);
+    QCOMPARE(driver().editor().isVisible(), false);
     QCOMPARE(driver().collectionWindow() != nullptr, ends.last() == 0);
     QCOMPARE(clipboardText(), clipboard);
 }

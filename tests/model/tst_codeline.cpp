@@ -1,5 +1,5 @@
-#include "CodeLine.h"
-#include "SegmentArray.h"
+#include "model/CodeLine.h"
+#include "model/SegmentArray.h"
 
 #include <QTest>
 
@@ -15,7 +15,7 @@ namespace {
 SegmentArray figureWith(std::initializer_list<int> lit) {
     SegmentArray segments;
     for (int i : lit)
-        segments.toggle(i, Blue);
+        segments.toggle(i, blue);
     return segments;
 }
 
@@ -36,7 +36,7 @@ class TestCodeLine : public QObject {
 private slots:
     void bytes_data();
     void bytes();
-    void onlyTheLitColourCounts();
+    void onlyTheLitColorCounts();
     void numberTexts_data();
     void numberTexts();
     void line_data();
@@ -66,17 +66,17 @@ void TestCodeLine::bytes() {
     QFETCH(int, byte2);
     SegmentArray segments;
     for (int i : lit)
-        segments.toggle(i, Blue);
-    QCOMPARE(codeBytes(segments, Blue), (CodeBytes{byte1, byte2}));
+        segments.toggle(i, blue);
+    QCOMPARE(codeBytes(segments, blue), (CodeBytes{byte1, byte2}));
 }
 
-void TestCodeLine::onlyTheLitColourCounts() {
+void TestCodeLine::onlyTheLitColorCounts() {
     SegmentArray segments = figureWith({1, 2});
     segments.toggle(3, 0x000000FF); // some other colour: not lit
-    QCOMPARE(codeBytes(segments, Blue), (CodeBytes{6, 0}));
+    QCOMPARE(codeBytes(segments, blue), (CodeBytes{6, 0}));
     // Highlighting is not lighting.
-    segments.highlight(4, MergePen);
-    QCOMPARE(codeBytes(segments, Blue), (CodeBytes{6, 0}));
+    segments.highlight(4, mergePen);
+    QCOMPARE(codeBytes(segments, blue), (CodeBytes{6, 0}));
 }
 
 void TestCodeLine::numberTexts_data() {

@@ -1,6 +1,6 @@
-#include "HitZones.h"
-#include "SegmentIndex.h"
-#include "SegmentPoints.h"
+#include "model/HitZones.h"
+#include "model/SegmentIndex.h"
+#include "tests/support/SegmentPoints.h"
 
 #include <QTest>
 
@@ -25,7 +25,7 @@ private slots:
 
 void TestHitZones::columns_data() {
     QTest::addColumn<double>("x");
-    QTest::addColumn<int>("spalte");
+    QTest::addColumn<int>("column");
     QTest::newRow("left of everything") << 419.999 << 0;
     QTest::newRow("420") << 420.0 << 1;
     QTest::newRow("570") << 570.0 << 1;
@@ -49,13 +49,13 @@ void TestHitZones::columns_data() {
 
 void TestHitZones::columns() {
     QFETCH(double, x);
-    QFETCH(int, spalte);
-    QCOMPARE(columnBand(x), spalte);
+    QFETCH(int, column);
+    QCOMPARE(columnBand(x), column);
 }
 
 void TestHitZones::rows_data() {
     QTest::addColumn<double>("y");
-    QTest::addColumn<int>("zeile");
+    QTest::addColumn<int>("row");
     QTest::newRow("269.9") << 269.9 << 0;
     QTest::newRow("270") << 270.0 << 1;
     QTest::newRow("430") << 430.0 << 1;
@@ -76,8 +76,8 @@ void TestHitZones::rows_data() {
 
 void TestHitZones::rows() {
     QFETCH(double, y);
-    QFETCH(int, zeile);
-    QCOMPARE(rowBand(y), zeile);
+    QFETCH(int, row);
+    QCOMPARE(rowBand(y), row);
 }
 
 void TestHitZones::segments_data() {
@@ -87,16 +87,16 @@ void TestHitZones::segments_data() {
     QTest::newRow("middle bar left") << 900.0 << 1400.0 << 5;
     QTest::newRow("upper right side") << 1920.0 << 900.0 << 11;
     QTest::newRow("top bar right") << 1500.0 << 360.0 << 15;
-    QTest::newRow("centre") << 1200.0 << 1440.0 << NoSegment;
-    QTest::newRow("between the left sides") << 480.0 << 1440.0 << NoSegment;
-    QTest::newRow("column 1 row 1 is empty") << 480.0 << 360.0 << NoSegment;
-    QTest::newRow("column 5 row 5 is empty") << 1920.0 << 2520.0 << NoSegment;
+    QTest::newRow("centre") << 1200.0 << 1440.0 << noSegment;
+    QTest::newRow("between the left sides") << 480.0 << 1440.0 << noSegment;
+    QTest::newRow("column 1 row 1 is empty") << 480.0 << 360.0 << noSegment;
+    QTest::newRow("column 5 row 5 is empty") << 1920.0 << 2520.0 << noSegment;
     QTest::newRow("x 1800 is the right half") << 1800.0 << 900.0 << 9;
     QTest::newRow("x 2000 is the right side") << 2000.0 << 900.0 << 11;
-    QTest::newRow("lower end of 7 cannot be picked") << 480.0 << 1300.0 << NoSegment;
-    QTest::newRow("upper end of 8 cannot be picked") << 1920.0 << 1600.0 << NoSegment;
+    QTest::newRow("lower end of 7 cannot be picked") << 480.0 << 1300.0 << noSegment;
+    QTest::newRow("upper end of 8 cannot be picked") << 1920.0 << 1600.0 << noSegment;
     QTest::newRow("fraction inside") << 1100.0 << 2650.0 << 0;
-    QTest::newRow("outside the figure") << 3000.0 << 1000.0 << NoSegment;
+    QTest::newRow("outside the figure") << 3000.0 << 1000.0 << noSegment;
 }
 
 void TestHitZones::segments() {
@@ -117,9 +117,9 @@ void TestHitZones::everyZoneCentreFindsItsSegment() {
 
 void TestHitZones::gapsGiveNoSegmentWhateverTheOtherCoordinate() {
     for (double other = 0; other <= 2800; other += 7.5) {
-        QCOMPARE(segmentAt(other, 500.0), NoSegment);
-        QCOMPARE(segmentAt(1120.0, other), NoSegment);
-        QCOMPARE(segmentAt(575.0, other), NoSegment);
+        QCOMPARE(segmentAt(other, 500.0), noSegment);
+        QCOMPARE(segmentAt(1120.0, other), noSegment);
+        QCOMPARE(segmentAt(575.0, other), noSegment);
     }
 }
 

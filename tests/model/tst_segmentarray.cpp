@@ -1,5 +1,5 @@
-#include "BorderLines.h"
-#include "SegmentArray.h"
+#include "model/BorderLines.h"
+#include "model/SegmentArray.h"
 
 #include <QTest>
 
@@ -16,10 +16,10 @@ private slots:
     void geometry_data();
     void geometry();
     void borderLines();
-    void otherColoursCountAsUnlit();
-    void toggleTwiceRestoresColour();
+    void otherColorsCountAsUnlit();
+    void toggleTwiceRestoresColor();
     void clearUnlightsEverySegmentAndKeepsDrawModes();
-    void highlightNeverChangesColour();
+    void highlightNeverChangesColor();
     void resetHighlightRestoresCopyPen();
     void observerHearsEachRealChangeOnce();
     void batchReportsNetChangesOnly_data();
@@ -28,11 +28,11 @@ private slots:
 
 void TestSegmentArray::startsUnlitWithCopyPen() {
     const SegmentArray segments;
-    for (int i = 0; i < SegmentCount; ++i) {
-        QCOMPARE(segments[i].borderColor, UnlitColour);
-        QCOMPARE(segments[i].drawMode, CopyPen);
+    for (int i = 0; i < segmentCount; ++i) {
+        QCOMPARE(segments[i].borderColor, unlitColor);
+        QCOMPARE(segments[i].drawMode, copyPen);
         QCOMPARE(segments[i].borderWidth, 10);
-        QCOMPARE(segments[i].borderStyle, DashStyle);
+        QCOMPARE(segments[i].borderStyle, dashStyle);
     }
 }
 
@@ -70,72 +70,72 @@ void TestSegmentArray::geometry() {
 }
 
 void TestSegmentArray::borderLines() {
-    // Grey top and left, white bottom and right: a sunken frame around the figure.
-    QCOMPARE(topBorder, (LineRecord{240, 120, 2160, 120, 0x00808080, CopyPen, 1, SolidStyle}));
-    QCOMPARE(leftBorder, (LineRecord{240, 120, 240, 2760, 0x00808080, CopyPen, 1, SolidStyle}));
-    QCOMPARE(bottomBorder, (LineRecord{240, 2760, 2160, 2760, 0x00FFFFFF, CopyPen, 1, SolidStyle}));
-    QCOMPARE(rightBorder, (LineRecord{2160, 120, 2160, 2760, 0x00FFFFFF, CopyPen, 1, SolidStyle}));
+    // grey top and left, white bottom and right: a sunken frame around the figure.
+    QCOMPARE(topBorder, (LineRecord{240, 120, 2160, 120, 0x00808080, copyPen, 1, solidStyle}));
+    QCOMPARE(leftBorder, (LineRecord{240, 120, 240, 2760, 0x00808080, copyPen, 1, solidStyle}));
+    QCOMPARE(bottomBorder, (LineRecord{240, 2760, 2160, 2760, 0x00FFFFFF, copyPen, 1, solidStyle}));
+    QCOMPARE(rightBorder, (LineRecord{2160, 120, 2160, 2760, 0x00FFFFFF, copyPen, 1, solidStyle}));
 }
 
-void TestSegmentArray::otherColoursCountAsUnlit() {
+void TestSegmentArray::otherColorsCountAsUnlit() {
     SegmentArray segments;
-    const Colour red = 0x000000FF;
+    const Color red = 0x000000FF;
     segments.toggle(3, red); // a colour that is neither the lit nor the unlit one
     QCOMPARE(segments[3].borderColor, red);
-    QVERIFY(!segments.isLit(3, Blue));
-    segments.toggle(3, Blue); // unlit by the comparison, so toggling lights it
-    QCOMPARE(segments[3].borderColor, Blue);
+    QVERIFY(!segments.isLit(3, blue));
+    segments.toggle(3, blue); // unlit by the comparison, so toggling lights it
+    QCOMPARE(segments[3].borderColor, blue);
 }
 
-void TestSegmentArray::toggleTwiceRestoresColour() {
+void TestSegmentArray::toggleTwiceRestoresColor() {
     SegmentArray segments;
-    for (int i = 0; i < SegmentCount; ++i) {
-        segments.toggle(i, Blue);
-        QCOMPARE(segments[i].borderColor, Blue);
-        QVERIFY(segments.isLit(i, Blue));
-        segments.toggle(i, Blue);
-        QCOMPARE(segments[i].borderColor, UnlitColour);
-        QVERIFY(!segments.isLit(i, Blue));
+    for (int i = 0; i < segmentCount; ++i) {
+        segments.toggle(i, blue);
+        QCOMPARE(segments[i].borderColor, blue);
+        QVERIFY(segments.isLit(i, blue));
+        segments.toggle(i, blue);
+        QCOMPARE(segments[i].borderColor, unlitColor);
+        QVERIFY(!segments.isLit(i, blue));
     }
 }
 
 void TestSegmentArray::clearUnlightsEverySegmentAndKeepsDrawModes() {
     SegmentArray segments;
     for (int i : {0, 5, 9, 15})
-        segments.toggle(i, Blue);
-    segments.highlight(5, MergePen);
+        segments.toggle(i, blue);
+    segments.highlight(5, mergePen);
     segments.clear();
-    for (int i = 0; i < SegmentCount; ++i) {
-        QCOMPARE(segments[i].borderColor, UnlitColour);
-        QCOMPARE(segments[i].drawMode, i == 5 ? MergePen : CopyPen);
+    for (int i = 0; i < segmentCount; ++i) {
+        QCOMPARE(segments[i].borderColor, unlitColor);
+        QCOMPARE(segments[i].drawMode, i == 5 ? mergePen : copyPen);
     }
 }
 
-void TestSegmentArray::highlightNeverChangesColour() {
+void TestSegmentArray::highlightNeverChangesColor() {
     SegmentArray segments;
-    segments.toggle(7, Blue);
-    const auto colours = [&] {
-        std::vector<Colour> c;
-        for (int i = 0; i < SegmentCount; ++i)
+    segments.toggle(7, blue);
+    const auto colors = [&] {
+        std::vector<Color> c;
+        for (int i = 0; i < segmentCount; ++i)
             c.push_back(segments[i].borderColor);
         return c;
     };
-    const std::vector<Colour> before = colours();
-    for (int i = 0; i < SegmentCount; ++i) {
+    const std::vector<Color> before = colors();
+    for (int i = 0; i < segmentCount; ++i) {
         segments.resetHighlight();
-        segments.highlight(i, MergePen);
-        QCOMPARE(segments[i].drawMode, MergePen);
-        QCOMPARE(colours(), before);
+        segments.highlight(i, mergePen);
+        QCOMPARE(segments[i].drawMode, mergePen);
+        QCOMPARE(colors(), before);
     }
 }
 
 void TestSegmentArray::resetHighlightRestoresCopyPen() {
     SegmentArray segments;
-    segments.highlight(2, MergePen);
-    segments.highlight(11, MergePen);
+    segments.highlight(2, mergePen);
+    segments.highlight(11, mergePen);
     segments.resetHighlight();
-    for (int i = 0; i < SegmentCount; ++i)
-        QCOMPARE(segments[i].drawMode, CopyPen);
+    for (int i = 0; i < segmentCount; ++i)
+        QCOMPARE(segments[i].drawMode, copyPen);
 }
 
 void TestSegmentArray::observerHearsEachRealChangeOnce() {
@@ -143,9 +143,9 @@ void TestSegmentArray::observerHearsEachRealChangeOnce() {
     std::vector<int> heard;
     segments.setObserver([&](int i) { heard.push_back(i); });
 
-    segments.toggle(4, Blue);
-    segments.highlight(9, MergePen);
-    segments.highlight(9, MergePen); // no change, nothing to repaint
+    segments.toggle(4, blue);
+    segments.highlight(9, mergePen);
+    segments.highlight(9, mergePen); // no change, nothing to repaint
     segments.clear();                // only segment 4 was lit
     segments.resetHighlight();       // only segment 9 was highlighted
     QCOMPARE(heard, (std::vector<int>{4, 9, 4, 9}));
@@ -169,14 +169,14 @@ void TestSegmentArray::batchReportsNetChangesOnly() {
 
     SegmentArray segments;
     if (highlightedBefore >= 0)
-        segments.highlight(highlightedBefore, MergePen);
+        segments.highlight(highlightedBefore, mergePen);
     std::vector<int> heard;
     segments.setObserver([&](int i) { heard.push_back(i); });
     {
         SegmentArray::ChangeBatch batch(segments);
         segments.resetHighlight();
         if (highlightedAfter >= 0)
-            segments.highlight(highlightedAfter, MergePen);
+            segments.highlight(highlightedAfter, mergePen);
         QVERIFY(heard.empty()); // nothing is heard while the batch is open
     }
     QCOMPARE(heard, expected);

@@ -1,5 +1,5 @@
-#include "SegmentIndex.h"
-#include "SegmentNavigation.h"
+#include "model/SegmentIndex.h"
+#include "model/SegmentNavigation.h"
 
 #include <QTest>
 
@@ -98,10 +98,10 @@ void TestSegmentNavigation::firstSegment() {
 }
 
 void TestSegmentNavigation::everyMoveGoesTheArrowsWay() {
-    for (int from = 0; from < SegmentCount; ++from) {
+    for (int from = 0; from < segmentCount; ++from) {
         for (Direction direction : directions) {
             const int to = neighbourOf(from, direction);
-            QVERIFY(to >= 0 && to < SegmentCount);
+            QVERIFY(to >= 0 && to < segmentCount);
             if (to == from)
                 continue;
             const TwipsPosition a = segmentMiddle(from);
@@ -119,8 +119,8 @@ void TestSegmentNavigation::everyMoveGoesTheArrowsWay() {
 }
 
 void TestSegmentNavigation::everySegmentReachesEveryOther() {
-    for (int start = 0; start < SegmentCount; ++start) {
-        std::array<bool, SegmentCount> reached{};
+    for (int start = 0; start < segmentCount; ++start) {
+        std::array<bool, segmentCount> reached{};
         reached[start] = true;
         std::vector<int> pending{start};
         while (!pending.empty()) {
@@ -134,7 +134,7 @@ void TestSegmentNavigation::everySegmentReachesEveryOther() {
                 }
             }
         }
-        for (int target = 0; target < SegmentCount; ++target)
+        for (int target = 0; target < segmentCount; ++target)
             QVERIFY2(reached[target],
                      qPrintable(QStringLiteral("%1 never reaches %2").arg(start).arg(target)));
     }

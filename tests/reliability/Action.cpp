@@ -1,6 +1,6 @@
-#include "Action.h"
+#include "tests/reliability/Action.h"
 
-#include "ObservedState.h"
+#include "tests/reliability/ObservedState.h"
 
 #include <iterator>
 

@@ -1,7 +1,7 @@
-#include "ActionGenerator.h"
+#include "tests/reliability/ActionGenerator.h"
 
-#include "ReferenceZones.h"
-#include "SegmentPoints.h"
+#include "tests/reliability/ReferenceZones.h"
+#include "tests/support/SegmentPoints.h"
 
 #include <cmath>
 #include <functional>

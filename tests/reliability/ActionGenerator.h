@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Action.h"
-#include "ReferenceProgram.h"
+#include "tests/reliability/Action.h"
+#include "tests/reliability/ReferenceProgram.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "ObservedState.h"
+#include "tests/reliability/ObservedState.h"
 
 #include <algorithm>
 
@@ -66,12 +66,12 @@ QString printable(const QString& text, qsizetype around) {
 
 QStringList ObservedState::differences(const ObservedState& program, const ObservedState& model) {
     QStringList out;
-    for (size_t i = 0; i < program.colours.size(); ++i) {
-        if (program.colours[i] != model.colours[i])
+    for (size_t i = 0; i < program.colors.size(); ++i) {
+        if (program.colors[i] != model.colors[i])
             out << QStringLiteral("BorderColor of segment %1: program 0x%2, model 0x%3")
                        .arg(i)
-                       .arg(program.colours[i], 8, 16, QLatin1Char('0'))
-                       .arg(model.colours[i], 8, 16, QLatin1Char('0'));
+                       .arg(program.colors[i], 8, 16, QLatin1Char('0'))
+                       .arg(model.colors[i], 8, 16, QLatin1Char('0'));
         if (program.drawModes[i] != model.drawModes[i])
             out << QStringLiteral("DrawMode of segment %1: program %2, model %3")
                        .arg(i)
@@ -79,7 +79,7 @@ QStringList ObservedState::differences(const ObservedState& program, const Obser
                        .arg(model.drawModes[i]);
     }
     compareValue(out, "Segment_aktiv", program.activeSegment, model.activeSegment);
-    compareText(out, "Zeichen", program.zeichen, model.zeichen);
+    compareText(out, "Zeichen", program.characterName, model.characterName);
     compareText(out, "Code", program.code, model.code);
     compareText(out, "checked option", program.option, model.option);
     compareValue(out, "Form1 open", program.editorOpen, model.editorOpen);

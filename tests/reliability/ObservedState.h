@@ -11,10 +11,10 @@ namespace reliability {
 // Everything the random sequences compare between the program and the reference model after
 // each action. Counts of windows rather than flags, so that a second copy of a window shows.
 struct ObservedState {
-    std::array<std::uint32_t, 16> colours{};
+    std::array<std::uint32_t, 16> colors{};
     std::array<int, 16> drawModes{};
     int activeSegment = 0;
-    QString zeichen;
+    QString characterName;
     QString code;
     QString option; // object names of the checked options, joined by "+"; empty when none
     bool editorOpen = false;

@@ -1,4 +1,4 @@
-#include "PlatformMetrics.h"
+#include "tests/reliability/PlatformMetrics.h"
 
 #include <QRadioButton>
 #include <QStyle>

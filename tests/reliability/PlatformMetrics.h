@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReferenceLayout.h"
+#include "tests/reliability/ReferenceLayout.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "ProgramDriver.h"
+#include "tests/reliability/ProgramDriver.h"
 
-#include "TestHelpers.h"
-#include "Twips.h"
+#include "tests/support/TestHelpers.h"
+#include "toolkit/Twips.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,7 +56,7 @@ QWidget* ProgramDriver::infoWindow() {
 }
 
 bool ProgramDriver::editorOpen() const {
-    return form().isVisible();
+    return editor().isVisible();
 }
 
 bool ProgramDriver::blocked() {
@@ -104,7 +104,7 @@ void ProgramDriver::apply(const Action& action) {
         break;
     case K::CloseEditor:
         if (editorOpen() && !blocked())
-            form().close();
+            editor().close();
         break;
     case K::CloseCollection:
         if (QWidget* window = EditorDriver::collectionWindow(); window && !blocked())
@@ -127,7 +127,7 @@ void ProgramDriver::moveExact(QPointF twips) {
     // The pointer goes to the whole pixel first, as the platform knows only those; the
     // fractional position then reaches the surface as an event of its own. These positions lie
     // over the figure, where no control is.
-    const QPointF local = twips / glyphor::TwipsPerPixel;
+    const QPointF local = twips / glyphor::twipsPerPixel;
     editor_->moveToPixel(QPoint(int(std::floor(local.x())), int(std::floor(local.y()))));
     QMouseEvent move(QEvent::MouseMove, local, surface().mapToGlobal(local), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
@@ -139,7 +139,7 @@ void ProgramDriver::press(const Action& action) {
     if (blocked()) {
         // As a user makes it: the pointer goes there, then the button goes down.
         editor_->moveToPixel(p);
-        clickBlockedEditor(surface().mapTo(&form(), p), action.button, action.modifiers);
+        clickBlockedEditor(surface().mapTo(&editor(), p), action.button, action.modifiers);
         return;
     }
     // Outside the surface lie the menu bar or no window of the editor: nothing is pressed.
@@ -152,20 +152,20 @@ void ProgramDriver::doubleClick(QPoint surfacePixel) {
     editor_->moveToPixel(surfacePixel);
     if (!surface().rect().contains(surfacePixel))
         return;
-    QTest::mouseDClick(form().windowHandle(), Qt::LeftButton, {},
-                       surface().mapTo(&form(), surfacePixel));
+    QTest::mouseDClick(editor().windowHandle(), Qt::LeftButton, {},
+                       surface().mapTo(&editor(), surfacePixel));
 }
 
 void ProgramDriver::clickBlockedEditor(QPoint windowPoint, Qt::MouseButton button,
                                        Qt::KeyboardModifiers modifiers) {
-    if (!form().rect().contains(windowPoint) || windowPoint.isNull())
+    if (!editor().rect().contains(windowPoint) || windowPoint.isNull())
         return;
-    QTest::mouseClick(form().windowHandle(), button, modifiers, windowPoint);
+    QTest::mouseClick(editor().windowHandle(), button, modifiers, windowPoint);
 }
 
 void ProgramDriver::keyToBlockedEditor(Qt::Key key, Qt::KeyboardModifiers modifiers,
                                        const QString& text) {
-    QTest::sendKeyEvent(QTest::Click, form().windowHandle(), key, text, modifiers);
+    QTest::sendKeyEvent(QTest::Click, editor().windowHandle(), key, text, modifiers);
 }
 
 void ProgramDriver::activate(QWidget& window) {
@@ -256,20 +256,20 @@ void ProgramDriver::menu(MenuEntry entry) {
         QAction* title = nullptr;
         switch (entry) {
         case MenuEntry::Ende:
-            title = requireChild<QMenu>(form(), QStringLiteral("men_Datei")).menuAction();
+            title = requireChild<QMenu>(editor(), QStringLiteral("men_Datei")).menuAction();
             break;
         case MenuEntry::Kopieren:
-            title = requireChild<QMenu>(form(), QStringLiteral("men_bearbeiten")).menuAction();
+            title = requireChild<QMenu>(editor(), QStringLiteral("men_bearbeiten")).menuAction();
             break;
         case MenuEntry::Info:
-            title = &requireChild<QAction>(form(), QStringLiteral("men_info"));
+            title = &requireChild<QAction>(editor(), QStringLiteral("men_info"));
             break;
         }
-        QMenuBar* bar = form().menuBar();
-        const QPoint entry = bar->actionGeometry(title).center();
-        QCursor::setPos(bar->mapToGlobal(entry));
+        QMenuBar* bar = editor().menuBar();
+        const QPoint titleCentre = bar->actionGeometry(title).center();
+        QCursor::setPos(bar->mapToGlobal(titleCentre));
         QCoreApplication::processEvents();
-        clickBlockedEditor(bar->mapTo(&form(), entry), Qt::LeftButton, Qt::NoModifier);
+        clickBlockedEditor(bar->mapTo(&editor(), titleCentre), Qt::LeftButton, Qt::NoModifier);
         return;
     }
     switch (entry) {
@@ -294,8 +294,8 @@ void ProgramDriver::shortcut(const Action& action) {
         keyToBlockedEditor(key, Qt::ControlModifier);
         return;
     }
-    activate(form());
-    QWidget& focus = requireChild<QWidget>(form(), action.focus);
+    activate(editor());
+    QWidget& focus = requireChild<QWidget>(editor(), action.focus);
     focus.setFocus(Qt::MouseFocusReason);
     QTest::keyClick(&focus, key, Qt::ControlModifier);
 }
@@ -307,22 +307,22 @@ void ProgramDriver::placeNewCollectionWindow() {
     if (!window || window == placedCollection_)
         return;
     placedCollection_ = window;
-    window->move(form().frameGeometry().right() + 24, 0);
+    window->move(editor().frameGeometry().right() + 24, 0);
     QCoreApplication::processEvents();
 }
 
 ObservedState ProgramDriver::observed(int programEnds) const {
     ObservedState s;
     for (int i = 0; i < 16; ++i) {
-        s.colours[static_cast<size_t>(i)] = form().segments()[i].borderColor;
-        s.drawModes[static_cast<size_t>(i)] = form().segments()[i].drawMode;
+        s.colors[static_cast<size_t>(i)] = editor().segments()[i].borderColor;
+        s.drawModes[static_cast<size_t>(i)] = editor().segments()[i].drawMode;
     }
-    s.activeSegment = form().activeSegment();
-    s.zeichen = lineEdit(TextBox::Zeichen).text();
+    s.activeSegment = editor().activeSegment();
+    s.characterName = lineEdit(TextBox::Zeichen).text();
     s.code = lineEdit(TextBox::Code).text();
     QStringList checked;
     for (const char* name : {"Option_mit_Code", "Option_dez", "Option_hex"}) {
-        if (requireChild<QRadioButton>(form(), QLatin1String(name)).isChecked())
+        if (requireChild<QRadioButton>(editor(), QLatin1String(name)).isChecked())
             checked << QLatin1String(name);
     }
     s.option = checked.join(u'+');

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Action.h"
-#include "EditorDriver.h"
-#include "ObservedState.h"
+#include "tests/reliability/Action.h"
+#include "tests/support/EditorDriver.h"
+#include "tests/reliability/ObservedState.h"
 
 #include <QPointer>
 #include <QString>
@@ -44,7 +44,7 @@ public:
 private:
     void start();
 
-    glyphor::EditorWindow& form() const { return editor_->form(); }
+    glyphor::EditorWindow& editor() const { return editor_->editor(); }
     QWidget& surface() const { return editor_->surface(); }
     QLineEdit& lineEdit(TextBox box) const;
     QPlainTextEdit* collectionBox() const;

@@ -1,4 +1,4 @@
-#include "ReferenceCodeLine.h"
+#include "tests/reliability/ReferenceCodeLine.h"
 
 namespace reliability {
 

@@ -1,6 +1,6 @@
-#include "ReferenceEditor.h"
+#include "tests/reliability/ReferenceEditor.h"
 
-#include "ReferenceZones.h"
+#include "tests/reliability/ReferenceZones.h"
 
 namespace reliability {
 
@@ -12,16 +12,16 @@ ReferenceEditor::ReferenceEditor() {
 void ReferenceEditor::pointerMoved(double xTwips, double yTwips) {
     drawModes_.fill(copyPen);
     const int segment = ReferenceZones::segmentAt(xTwips, yTwips);
-    segmentAktiv_ = noSegment;
+    activeSegment_ = noSegment;
     if (segment != ReferenceZones::noSegment) {
         drawModes_[static_cast<size_t>(segment)] = mergePen;
-        segmentAktiv_ = segment;
+        activeSegment_ = segment;
     }
 }
 
 void ReferenceEditor::pressed() {
-    if (segmentAktiv_ < noSegment)
-        lit_[static_cast<size_t>(segmentAktiv_)] = !lit_[static_cast<size_t>(segmentAktiv_)];
+    if (activeSegment_ < noSegment)
+        lit_[static_cast<size_t>(activeSegment_)] = !lit_[static_cast<size_t>(activeSegment_)];
     recompute();
 }
 
@@ -35,13 +35,13 @@ void ReferenceEditor::cleared() {
     recompute();
 }
 
-void ReferenceEditor::zeichenChanged(const QString& text) {
-    zeichen_ = text;
+void ReferenceEditor::nameChanged(const QString& text) {
+    characterName_ = text;
     recompute();
 }
 
 void ReferenceEditor::recompute() {
-    code_ = ReferenceCodeLine::line(lit_, zeichen_, format_);
+    code_ = ReferenceCodeLine::line(lit_, characterName_, format_);
 }
 
 } // namespace reliability

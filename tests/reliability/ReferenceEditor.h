@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReferenceCodeLine.h"
+#include "tests/reliability/ReferenceCodeLine.h"
 
 #include <QString>
 
@@ -14,8 +14,8 @@ namespace reliability {
 // format. Every change that ends in a recomputation of the code line says so below.
 class ReferenceEditor {
 public:
-    static constexpr std::uint32_t litColour = 0x00FF0000;   // blue
-    static constexpr std::uint32_t unlitColour = 0x00E0E0E0; // light grey
+    static constexpr std::uint32_t litColor = 0x00FF0000;   // blue
+    static constexpr std::uint32_t unlitColor = 0x00E0E0E0; // light grey
     static constexpr int copyPen = 13;
     static constexpr int mergePen = 15; // the highlight
     static constexpr int noSegment = 100;
@@ -31,14 +31,14 @@ public:
     void pressed();
     void optionClicked(Format format);
     void cleared();
-    void zeichenChanged(const QString& text);
+    void nameChanged(const QString& text);
     // Text typed into the code box stays until the next recomputation.
     void codeEdited(const QString& text) { code_ = text; }
 
     const std::array<bool, 16>& lit() const { return lit_; }
     const std::array<int, 16>& drawModes() const { return drawModes_; }
-    int activeSegment() const { return segmentAktiv_; }
-    const QString& zeichen() const { return zeichen_; }
+    int activeSegment() const { return activeSegment_; }
+    const QString& nameBox() const { return characterName_; }
     const QString& code() const { return code_; }
     Format format() const { return format_; }
 
@@ -47,8 +47,8 @@ private:
 
     std::array<bool, 16> lit_{};
     std::array<int, 16> drawModes_{};
-    int segmentAktiv_ = noSegment;
-    QString zeichen_;
+    int activeSegment_ = noSegment;
+    QString characterName_;
     QString code_;
     Format format_ = Format::WithCode;
 };

@@ -1,4 +1,4 @@
-#include "ReferenceLayout.h"
+#include "tests/reliability/ReferenceLayout.h"
 
 #include <QSize>
 

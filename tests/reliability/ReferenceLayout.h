@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReferenceCodeLine.h"
+#include "tests/reliability/ReferenceCodeLine.h"
 
 #include <QPoint>
 #include <QRect>

@@ -1,4 +1,4 @@
-#include "ReferenceProgram.h"
+#include "tests/reliability/ReferenceProgram.h"
 
 #include <cmath>
 
@@ -94,14 +94,14 @@ bool ReferenceProgram::acceptsEdit(const Action& action) const {
     // Whether an edit that leaves the character box's text as it was counts as a change is
     // not designed; such edits are left out.
     if (action.box == TextBox::Zeichen && action.kind != K::SelectAll && !infoOpen_)
-        return editedText(action) != editor_.zeichen();
+        return editedText(action) != editor_.nameBox();
     return true;
 }
 
 QString ReferenceProgram::boxText(TextBox box) const {
     switch (box) {
     case TextBox::Zeichen:
-        return editor_.zeichen();
+        return editor_.nameBox();
     case TextBox::Code:
         return editor_.code();
     case TextBox::Collection:
@@ -220,7 +220,7 @@ void ReferenceProgram::edit(const Action& action) {
     const QString text = editedText(action);
     switch (action.box) {
     case TextBox::Zeichen:
-        editor_.zeichenChanged(text);
+        editor_.nameChanged(text);
         break;
     case TextBox::Code:
         editor_.codeEdited(text);
@@ -296,11 +296,11 @@ void ReferenceProgram::startAgain() {
 ObservedState ReferenceProgram::observed() const {
     ObservedState s;
     for (size_t i = 0; i < 16; ++i) {
-        s.colours[i] = editor_.lit()[i] ? ReferenceEditor::litColour : ReferenceEditor::unlitColour;
+        s.colors[i] = editor_.lit()[i] ? ReferenceEditor::litColor : ReferenceEditor::unlitColor;
         s.drawModes[i] = editor_.drawModes()[i];
     }
     s.activeSegment = editor_.activeSegment();
-    s.zeichen = editor_.zeichen();
+    s.characterName = editor_.nameBox();
     s.code = editor_.code();
     s.option = layout_.option(editor_.format()).name;
     s.editorOpen = editorOpen_;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Action.h"
-#include "ObservedState.h"
-#include "ReferenceEditor.h"
-#include "ReferenceLayout.h"
+#include "tests/reliability/Action.h"
+#include "tests/reliability/ObservedState.h"
+#include "tests/reliability/ReferenceEditor.h"
+#include "tests/reliability/ReferenceLayout.h"
 
 #include <QPoint>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "ReferenceZones.h"
+#include "tests/reliability/ReferenceZones.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
-#include "SequenceRunner.h"
+#include "tests/reliability/SequenceRunner.h"
 
-#include "ProgramDriver.h"
-#include "ReferenceProgram.h"
+#include "tests/reliability/ProgramDriver.h"
+#include "tests/reliability/ReferenceProgram.h"
 
 #include <QApplication>
 #include <QClipboard>

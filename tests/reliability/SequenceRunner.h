@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Action.h"
-#include "ReferenceLayout.h"
+#include "tests/reliability/Action.h"
+#include "tests/reliability/ReferenceLayout.h"
 
 #include <QObject>
 #include <QString>

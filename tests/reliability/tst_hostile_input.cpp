@@ -9,8 +9,8 @@
 // drawing shows them as blanks. So the box holds exactly what was pasted, line breaks
 // included, and so do the code line and the copy.
 
-#include "EditorTest.h"
-#include "ObservedState.h"
+#include "tests/support/EditorTest.h"
+#include "tests/reliability/ObservedState.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -144,8 +144,8 @@ void TestHostileInput::nameArrivesWhole() {
     QFETCH(QString, text);
     QFETCH(Route, route);
 
-    paste(driver().zeichen(), text, route);
-    COMPARE_TEXT(driver().zeichen().text(), text);
+    paste(driver().nameBox(), text, route);
+    COMPARE_TEXT(driver().nameBox().text(), text);
     COMPARE_TEXT(driver().codeBox().text(), QStringLiteral("Case \"") + text + emptyFigureSuffix);
 
     // The other formats put the name in front unchanged as well.
@@ -166,7 +166,7 @@ void TestHostileInput::codeBoxKeepsPastedText() {
 
     paste(driver().codeBox(), text, route);
     COMPARE_TEXT(driver().codeBox().text(), text);
-    COMPARE_TEXT(driver().zeichen().text(), QString());
+    COMPARE_TEXT(driver().nameBox().text(), QString());
 
     // Ctrl+C while the code box has the focus: the window's copy, not the box's own.
     driver().codeBox().deselect();

@@ -14,18 +14,18 @@
 // A failure prints the seed, the number of actions up to the first difference (re-run from a
 // fresh start to confirm it), and a shortened sequence that still fails, with every action.
 // Replay one seed:
-//   GLYPHOR_RANDOM_SEED=123 GLYPHOR_RANDOM_SEQUENCES=1 GLYPHOR_RANDOM_VERBOSE=1 \
+//   GLYPHOR_RANDOM_SEED=123 GLYPHOR_RANDOM_SEQUENCES=1 GLYPHOR_RANDOM_VERBOSE=1
 //       QT_QPA_PLATFORM=offscreen ./tst_random_sequences randomSequences
 // Run many (QtTest stops a test function after five minutes unless told otherwise):
-//   GLYPHOR_RANDOM_SEQUENCES=10000 GLYPHOR_RANDOM_SEED=5000 QTEST_FUNCTION_TIMEOUT=3600000 \
+//   GLYPHOR_RANDOM_SEQUENCES=10000 GLYPHOR_RANDOM_SEED=5000 QTEST_FUNCTION_TIMEOUT=3600000
 //       QT_QPA_PLATFORM=offscreen ./tst_random_sequences randomSequences -maxwarnings 0
 
-#include "ActionGenerator.h"
-#include "PlatformMetrics.h"
-#include "ReferenceCodeLine.h"
-#include "ReferenceLayout.h"
-#include "ReferenceZones.h"
-#include "SequenceRunner.h"
+#include "tests/reliability/ActionGenerator.h"
+#include "tests/reliability/PlatformMetrics.h"
+#include "tests/reliability/ReferenceCodeLine.h"
+#include "tests/reliability/ReferenceLayout.h"
+#include "tests/reliability/ReferenceZones.h"
+#include "tests/reliability/SequenceRunner.h"
 
 #include <QApplication>
 #include <QTest>

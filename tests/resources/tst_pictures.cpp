@@ -2,7 +2,7 @@
 // @2x files at exactly twice the size, and a few pixels that must hold for
 // the pictures to be what they claim to be.
 
-#include "Pictures.h"
+#include "resources/Pictures.h"
 
 #include <QImage>
 #include <QTest>

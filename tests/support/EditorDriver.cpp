@@ -1,4 +1,4 @@
-#include "EditorDriver.h"
+#include "tests/support/EditorDriver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,9 +20,9 @@ constexpr QPoint offWindow{-100, -100};
 
 EditorDriver::EditorDriver() {
     moveOffWindow();
-    form_ = std::make_unique<EditorWindow>();
-    form_->show();
-    ready_ = QTest::qWaitForWindowExposed(form_.get()) && QTest::qWaitForWindowActive(form_.get());
+    editor_ = std::make_unique<EditorWindow>();
+    editor_->show();
+    ready_ = QTest::qWaitForWindowExposed(editor_.get()) && QTest::qWaitForWindowActive(editor_.get());
 }
 
 EditorDriver::~EditorDriver() {
@@ -33,15 +33,15 @@ EditorDriver::~EditorDriver() {
         if (name == QLatin1String("Form2") || name == QLatin1String("Info_Dialog"))
             delete window;
     }
-    form_.reset();
+    editor_.reset();
     processDeferredDeletes();
 }
 
 QWidget& EditorDriver::surface() const {
-    return *form_->centralWidget();
+    return *editor_->centralWidget();
 }
 
-QLineEdit& EditorDriver::zeichen() const {
+QLineEdit& EditorDriver::nameBox() const {
     return control<QLineEdit>(QStringLiteral("Zeichen"));
 }
 
@@ -69,11 +69,11 @@ void EditorDriver::moveOffWindow() {
 }
 
 QWidget* EditorDriver::widgetUnderPointer() const {
-    const QPoint inForm = form_->mapFromGlobal(QCursor::pos());
-    if (!form_->rect().contains(inForm))
+    const QPoint inForm = editor_->mapFromGlobal(QCursor::pos());
+    if (!editor_->rect().contains(inForm))
         return nullptr;
-    QWidget* child = form_->childAt(inForm);
-    return child ? child : form_.get();
+    QWidget* child = editor_->childAt(inForm);
+    return child ? child : editor_.get();
 }
 
 void EditorDriver::pressHere(Qt::MouseButton button, Qt::KeyboardModifiers keys) {
@@ -121,7 +121,7 @@ void EditorDriver::typeInto(QLineEdit& box, const QString& text) {
 }
 
 void EditorDriver::trigger(const QString& actionName) const {
-    requireChild<QAction>(form(), actionName).trigger();
+    requireChild<QAction>(editor(), actionName).trigger();
 }
 
 CollectionWindow* EditorDriver::collectionWindow() {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CollectionWindow.h"
-#include "EditorWindow.h"
-#include "SegmentPoints.h"
-#include "TestHelpers.h"
+#include "collection/CollectionWindow.h"
+#include "editor/EditorWindow.h"
+#include "tests/support/SegmentPoints.h"
+#include "tests/support/TestHelpers.h"
 
 // What the tests that drive the window use beside the driver itself.
 #include <QApplication>
@@ -38,17 +38,17 @@ public:
     // Whether the window was exposed and became active, as it does for a user.
     bool isReady() const { return ready_; }
 
-    EditorWindow& form() const { return *form_; }
+    EditorWindow& editor() const { return *editor_; }
     // The client area below the menu bar, on which the figure and the controls stand.
     QWidget& surface() const;
 
     template <typename Control> Control& control(const QString& name) const {
-        return requireChild<Control>(form(), name);
+        return requireChild<Control>(editor(), name);
     }
 
     // The figure's keyboard stop, lying over the figure.
     QWidget& figure() const { return control<QWidget>(QStringLiteral("Figur")); }
-    QLineEdit& zeichen() const;
+    QLineEdit& nameBox() const;
     QLineEdit& codeBox() const;
     QString code() const;
 
@@ -93,10 +93,10 @@ public:
     // A key pressed and released on the keyboard: the window system hands it to the editor
     // window, where shortcuts and the focused control see it as they would a real key.
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-        QTest::keyClick(form_->windowHandle(), key, modifiers);
+        QTest::keyClick(editor_->windowHandle(), key, modifiers);
     }
     // A key that types a character, which it carries as the keyboard's text.
-    void pressKey(char character) { QTest::keyClick(form_->windowHandle(), character); }
+    void pressKey(char character) { QTest::keyClick(editor_->windowHandle(), character); }
 
     // Triggers the menu action of the editor with this object name.
     void trigger(const QString& actionName) const;
@@ -108,7 +108,7 @@ public:
     static QPoint pressPoint(QWidget& control);
 
 private:
-    std::unique_ptr<EditorWindow> form_;
+    std::unique_ptr<EditorWindow> editor_;
     bool ready_ = false;
 };
 

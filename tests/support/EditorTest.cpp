@@ -1,4 +1,4 @@
-#include "EditorTest.h"
+#include "tests/support/EditorTest.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EditorDriver.h"
+#include "tests/support/EditorDriver.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Twips.h"
+#include "toolkit/Twips.h"
 
 #include <QPoint>
 
@@ -41,7 +41,7 @@ inline constexpr TwipsPoint figureCentre{1200, 1440};
 
 // Pointer events carry whole pixels; a position between two pixels goes to the one before it.
 inline QPoint toPixels(TwipsPoint p) {
-    return {p.x / TwipsPerPixel, p.y / TwipsPerPixel};
+    return {p.x / twipsPerPixel, p.y / twipsPerPixel};
 }
 
 } // namespace glyphor::test

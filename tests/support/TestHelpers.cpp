@@ -1,4 +1,4 @@
-#include "TestHelpers.h"
+#include "tests/support/TestHelpers.h"
 
 #include <QApplication>
 #include <QClipboard>

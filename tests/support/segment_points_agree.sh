@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The end-to-end scripts and the widget tests press the same places: the points of
-# segment_points and figure_centre in scripts/xsession/xsession.sh are those of segmentMiddles
+# segment_points and figure_centre in tests/xsession/xsession.sh are those of segmentMiddles
 # and figureCentre in tests/support/SegmentPoints.h, in the same order.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-# shellcheck source=SCRIPTDIR/../../scripts/xsession/xsession.sh
-source "$root/scripts/xsession/xsession.sh"
+# shellcheck source=SCRIPTDIR/../xsession/xsession.sh
+source "$root/tests/xsession/xsession.sh"
 header=$root/tests/support/SegmentPoints.h
 
 # Rows such as "    {840, 2520},  // 0  bottom bar, left half" become "0 840 2520".

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+namespace glyphor {
+
+// A 24-bit colour in the layout 0x00BBGGRR: red in the lowest byte, blue in the third.
+using Color = std::uint32_t;
+
+inline constexpr Color blue = 0x00FF0000;
+inline constexpr Color lightGrey = 0x00E0E0E0;
+inline constexpr Color grey = 0x00808080;
+inline constexpr Color white = 0x00FFFFFF;
+
+// The colour of an unlit segment. The lit colour is chosen by the editor window while it loads.
+inline constexpr Color unlitColor = lightGrey;
+
+constexpr int redOf(Color c) {
+    return static_cast<int>(c & 0xFFu);
+}
+constexpr int greenOf(Color c) {
+    return static_cast<int>((c >> 8) & 0xFFu);
+}
+constexpr int blueOf(Color c) {
+    return static_cast<int>((c >> 16) & 0xFFu);
+}
+
+} // namespace glyphor

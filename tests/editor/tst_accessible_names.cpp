@@ -1,0 +1,109 @@
+#include "editor/EditorWindow.h"
+
+#include <QAccessible>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <memory>
+
+// What a screen reader announces for the editor window. Every control on it, those the user
+// reaches with the keyboard and those that only show something, must have a name, taken from
+// its caption, its tooltip or set for it; and no two controls may share a name, or the user
+// cannot tell them apart.
+class tst_AccessibleNames : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everyControlHasAName_data();
+    void everyControlHasAName();
+    void noTwoControlsShareAName();
+    void everyMenuEntryHasAName();
+
+private:
+    QList<QWidget*> controls() const;
+    static QString nameOf(QObject* object);
+
+    std::unique_ptr<glyphor::EditorWindow> editor_;
+};
+
+void tst_AccessibleNames::initTestCase() {
+    editor_ = std::make_unique<glyphor::EditorWindow>();
+    editor_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor_.get()));
+}
+
+// The visible widgets inside the window: its controls, the figure they stand on and the menu
+// bar. Popup menus are windows of their own and show only while open.
+QList<QWidget*> tst_AccessibleNames::controls() const {
+    QList<QWidget*> found;
+    for (QWidget* widget : editor_->findChildren<QWidget*>()) {
+        if (!widget->isWindow() && widget->isVisibleTo(editor_.get()))
+            found.append(widget);
+    }
+    return found;
+}
+
+// The name assistive technology reads: Qt's accessibility interface, which takes a set
+// accessible name first and otherwise the widget's own text.
+QString tst_AccessibleNames::nameOf(QObject* object) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+    return accessible ? accessible->text(QAccessible::Name).trimmed() : QString();
+}
+
+void tst_AccessibleNames::everyControlHasAName_data() {
+    QTest::addColumn<QWidget*>("control");
+    const QList<QWidget*> found = controls();
+    QVERIFY2(found.size() >= 12, "the window shows fewer controls than it was designed with");
+    for (QWidget* control : found) {
+        const QString row = control->objectName().isEmpty()
+                                ? QString::fromLatin1(control->metaObject()->className())
+                                : control->objectName();
+        QTest::newRow(qPrintable(row)) << control;
+    }
+}
+
+void tst_AccessibleNames::everyControlHasAName() {
+    QFETCH(QWidget*, control);
+    QVERIFY2(QAccessible::queryAccessibleInterface(control), "no accessibility interface");
+    QVERIFY2(!nameOf(control).isEmpty(), "a screen reader would announce it without a name");
+}
+
+void tst_AccessibleNames::noTwoControlsShareAName() {
+    QMap<QString, QStringList> holders; // name -> object names of the controls bearing it
+    for (QWidget* control : controls()) {
+        const QString name = nameOf(control);
+        if (!name.isEmpty())
+            holders[name].append(control->objectName());
+    }
+    for (auto it = holders.cbegin(); it != holders.cend(); ++it) {
+        QVERIFY2(
+            it.value().size() == 1,
+            qPrintable(QStringLiteral("\"%1\" names %2").arg(it.key(), it.value().join(", "))));
+    }
+}
+
+// The entries of the menu bar and of its menus, which a screen reader reads as the user moves
+// through them: Qt names each after its text.
+void tst_AccessibleNames::everyMenuEntryHasAName() {
+    QList<QObject*> menus{editor_->menuBar()};
+    for (QAction* action : editor_->menuBar()->actions()) {
+        if (action->menu())
+            menus.append(action->menu());
+    }
+    for (QObject* menu : menus) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(menu);
+        QVERIFY(accessible);
+        QVERIFY2(accessible->childCount() > 0, qPrintable(menu->objectName()));
+        for (int i = 0; i < accessible->childCount(); ++i) {
+            QAccessibleInterface* entry = accessible->child(i);
+            QVERIFY2(!entry->text(QAccessible::Name).trimmed().isEmpty(),
+                     qPrintable(QStringLiteral("entry %1 of %2").arg(i).arg(menu->objectName())));
+        }
+    }
+}
+
+QTEST_MAIN(tst_AccessibleNames)
+#include "tst_accessible_names.moc"

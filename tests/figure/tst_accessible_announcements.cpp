@@ -1,0 +1,202 @@
+// What assistive technology is told while a user works the figure: the focus moving from
+// segment to segment with the arrow keys, a segment's checked state after a switch, and the
+// code box's new line. Qt tells only while a screen reader listens, so this runs on the X
+// server with the accessibility bus up (see with_accessibility_bus.sh); the events are taken
+// here before they would go onto the bus.
+
+#include "tests/support/EditorDriver.h"
+
+#include <QAccessible>
+
+#include <memory>
+#include <vector>
+
+using namespace glyphor;
+using namespace glyphor::test;
+
+namespace {
+
+// What is kept of one announcement: the event's own object goes with its interface.
+struct Announcement {
+    QAccessible::Event type;
+    QAccessibleInterface* about;
+    QAccessible::State changedStates;
+    QVariant value;
+    QString textInserted;
+};
+
+std::vector<Announcement>& heard() {
+    static std::vector<Announcement> list;
+    return list;
+}
+
+void listen(QAccessibleEvent* event) {
+    Announcement a{event->type(), event->accessibleInterface(), {}, {}, {}};
+    if (event->type() == QAccessible::StateChanged)
+        a.changedStates = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
+    else if (event->type() == QAccessible::ValueChanged)
+        a.value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
+    else if (event->type() == QAccessible::TextUpdated)
+        a.textInserted = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
+    else if (event->type() == QAccessible::TextInserted)
+        a.textInserted = static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
+    heard().push_back(a);
+}
+
+} // namespace
+
+class TestAccessibleAnnouncements : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void arrowsMoveTheFocusFromSegmentToSegment();
+    void focusReachesTheHighlightedSegment();
+    void pointerAloneMovesNoFocus();
+    void switchAnnouncesCheckedAndTheNewLine_data();
+    void switchAnnouncesCheckedAndTheNewLine();
+
+private:
+    QAccessibleInterface* figure();
+    QAccessibleInterface* item(int segment) { return figure()->child(segment); }
+    QAccessibleInterface* codeBox();
+    // The interfaces that were told they have the focus, in order.
+    std::vector<QAccessibleInterface*> focusesHeard() const;
+
+    std::unique_ptr<EditorDriver> d;
+};
+
+void TestAccessibleAnnouncements::initTestCase() {
+    // The platform turns accessibility on once it has found the bus.
+    QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+    QAccessible::installUpdateHandler(&listen);
+}
+
+void TestAccessibleAnnouncements::cleanupTestCase() {
+    QAccessible::installUpdateHandler(nullptr);
+}
+
+void TestAccessibleAnnouncements::init() {
+    d = std::make_unique<EditorDriver>();
+    QVERIFY(d->isReady());
+    heard().clear();
+}
+
+void TestAccessibleAnnouncements::cleanup() {
+    d.reset();
+    heard().clear();
+}
+
+QAccessibleInterface* TestAccessibleAnnouncements::figure() {
+    return QAccessible::queryAccessibleInterface(&d->figure());
+}
+
+QAccessibleInterface* TestAccessibleAnnouncements::codeBox() {
+    return QAccessible::queryAccessibleInterface(&d->codeBox());
+}
+
+std::vector<QAccessibleInterface*> TestAccessibleAnnouncements::focusesHeard() const {
+    std::vector<QAccessibleInterface*> found;
+    for (const Announcement& a : heard()) {
+        if (a.type == QAccessible::Focus)
+            found.push_back(a.about);
+    }
+    return found;
+}
+
+void TestAccessibleAnnouncements::arrowsMoveTheFocusFromSegmentToSegment() {
+    d->figure().setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QCOMPARE(focusesHeard(), std::vector<QAccessibleInterface*>{figure()});
+
+    heard().clear();
+    for (Qt::Key key : {Qt::Key_Up, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right})
+        d->pressKey(key);
+    // Up to 13, then 9 and 11; at the edge the highlight stays and nothing new is said.
+    QCOMPARE(focusesHeard(), (std::vector<QAccessibleInterface*>{item(13), item(9), item(11)}));
+
+    heard().clear();
+    d->moveTo(figureCentre); // the pointer leaves no segment highlighted: the figure has it
+    QTRY_COMPARE(d->editor().activeSegment(), 100);
+    QCOMPARE(focusesHeard(), std::vector<QAccessibleInterface*>{figure()});
+}
+
+// Coming back to the figure with a segment highlighted, a screen reader hears the figure and
+// then, after it, the segment.
+void TestAccessibleAnnouncements::focusReachesTheHighlightedSegment() {
+    d->moveTo(segmentMiddles[6]);
+    QTRY_COMPARE(d->editor().activeSegment(), 6);
+    d->figure().setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(focusesHeard().size(), size_t(2));
+    QCOMPARE(focusesHeard(), (std::vector<QAccessibleInterface*>{figure(), item(6)}));
+}
+
+void TestAccessibleAnnouncements::pointerAloneMovesNoFocus() {
+    for (int segment : {5, 1, 13}) {
+        d->moveTo(segmentMiddles[static_cast<size_t>(segment)]);
+        QTRY_COMPARE(d->editor().activeSegment(), segment);
+    }
+    QCOMPARE(focusesHeard(), std::vector<QAccessibleInterface*>{});
+}
+
+void TestAccessibleAnnouncements::switchAnnouncesCheckedAndTheNewLine_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Space") << "Space";
+    QTest::newRow("toggle action") << "action";
+    QTest::newRow("pointer press") << "pointer";
+}
+
+void TestAccessibleAnnouncements::switchAnnouncesCheckedAndTheNewLine() {
+    QFETCH(QString, how);
+    const auto switchTen = [&] {
+        if (how == QLatin1String("Space")) {
+            d->pressKey(Qt::Key_Space);
+        } else if (how == QLatin1String("action")) {
+            item(10)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        } else {
+            d->moveTo(segmentMiddles[10]);
+            QTRY_COMPARE(d->editor().activeSegment(), 10);
+            d->pressHere();
+        }
+    };
+    d->figure().setFocus(Qt::TabFocusReason);
+    d->pressKey(Qt::Key_Right);
+    QCOMPARE(d->editor().activeSegment(), 10);
+
+    for (const QString& line : {QStringLiteral("Case \"\": i2cOut 0 : i2cOut 4"), startCode}) {
+        heard().clear();
+        switchTen();
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(d->code(), line);
+
+        int checkedChanges = 0;
+        bool valueHeard = false;
+        bool textHeard = false;
+        for (const Announcement& a : heard()) {
+            if (a.type == QAccessible::StateChanged && a.changedStates.checked) {
+                QCOMPARE(a.about, item(10));
+                ++checkedChanges;
+            }
+            if (a.about == codeBox() && a.type == QAccessible::ValueChanged) {
+                QCOMPARE(a.value.toString(), line);
+                valueHeard = true;
+            }
+            if (a.about == codeBox() &&
+                (a.type == QAccessible::TextUpdated || a.type == QAccessible::TextInserted)) {
+                QCOMPARE(a.textInserted, line);
+                textHeard = true;
+            }
+        }
+        QCOMPARE(checkedChanges, 1);
+        QVERIFY(valueHeard);
+        QVERIFY(textHeard);
+    }
+}
+
+QTEST_MAIN(TestAccessibleAnnouncements)
+#include "tst_accessible_announcements.moc"
