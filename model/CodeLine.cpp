@@ -6,15 +6,18 @@ namespace glyphor {
 
 CodeBytes codeBytes(const SegmentArray& segments, Colour litColour) {
     CodeBytes bytes;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < SegmentCount; ++i) {
         if (segments.isLit(i, litColour))
-            bytes.first += 1 << i;
-    }
-    for (int i = 8; i < SegmentCount; ++i) {
-        if (segments.isLit(i, litColour))
-            bytes.second += 1 << (i - 8);
+            bytes = withLit(bytes, i);
     }
     return bytes;
+}
+
+void lightExactly(SegmentArray& segments, CodeBytes bytes, Colour litColour) {
+    for (int i = 0; i < SegmentCount; ++i) {
+        if (segments.isLit(i, litColour) != isLitIn(bytes, i))
+            segments.toggle(i, litColour);
+    }
 }
 
 namespace {
