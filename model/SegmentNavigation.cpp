@@ -88,8 +88,8 @@ MoveTable pairedMoves() {
         int from;
         int to;
     };
-    for (const auto [forward, back] : {std::pair{Direction::Right, Direction::Left},
-                                       std::pair{Direction::Down, Direction::Up}}) {
+    for (const auto& [forward, back] : {std::pair{Direction::Right, Direction::Left},
+                                        std::pair{Direction::Down, Direction::Up}}) {
         std::vector<Candidate> candidates;
         for (int from = 0; from < SegmentCount; ++from) {
             for (int to = 0; to < SegmentCount; ++to) {
