@@ -38,8 +38,8 @@ std::optional<int> byteValue(std::u16string_view digits, int base) {
 // the end of the line or a comment. The name is filled in by the caller.
 std::optional<Reading> withCodeTail(std::u16string_view line, std::size_t quote) {
     ForwardCursor cursor(line, quote + 1);
-    // A number glued to "i2cOut" would make one word of the two in BASIC, so a blank must part
-    // them.
+    // A number glued to "i2cOut" would make one word of the two in BASIC, so a blank must come
+    // between them.
     const auto byteAfterColon = [&cursor]() -> std::optional<int> {
         cursor.skipBlanks();
         if (!cursor.take(u':'))

@@ -100,8 +100,8 @@ QByteArray roundTripFault(std::u16string_view name, CodeBytes bytes, OutputForma
     return {};
 }
 
-// Pieces that each look like part of a code line's frame, so that names built of them try every
-// way a reader could mistake part of the name for the frame.
+// Pieces that each look like a piece of a code line's frame, so that names built of them try
+// every way a reader could mistake some of the name for the frame.
 const std::vector<std::u16string>& hostilePieces() {
     static const std::vector<std::u16string> pieces{
         u"\"",
@@ -383,7 +383,7 @@ void TestCodeLineReader::firstCodeLine_data() {
     QTest::newRow("after other lines, CR") << u"x\r\rA: 1,2\rB: 3,4"s << code(u"A", Decimal, 1, 2);
     QTest::newRow("after other lines, LF")
         << u"x\nCase \"K\": i2cOut 144 : i2cOut 66\n"s << code(u"K", WithCode, 144, 66);
-    QTest::newRow("a line break parts a line") << u"A: 1\n,2"s << none;
+    QTest::newRow("a line break splits a line") << u"A: 1\n,2"s << none;
     QTest::newRow("no code line") << u"x\ny\r\nz"s << none;
 }
 
