@@ -6,15 +6,18 @@ namespace glyphor {
 
 CodeBytes codeBytes(const SegmentArray& segments, Color litColor) {
     CodeBytes bytes;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < segmentCount; ++i) {
         if (segments.isLit(i, litColor))
-            bytes.first += 1 << i;
-    }
-    for (int i = 8; i < segmentCount; ++i) {
-        if (segments.isLit(i, litColor))
-            bytes.second += 1 << (i - 8);
+            bytes = withLit(bytes, i);
     }
     return bytes;
+}
+
+void lightExactly(SegmentArray& segments, CodeBytes bytes, Color litColor) {
+    for (int i = 0; i < segmentCount; ++i) {
+        if (segments.isLit(i, litColor) != isLitIn(bytes, i))
+            segments.toggle(i, litColor);
+    }
 }
 
 namespace {

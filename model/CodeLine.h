@@ -21,7 +21,24 @@ struct CodeBytes {
     friend constexpr bool operator==(const CodeBytes&, const CodeBytes&) = default;
 };
 
+// Whether the two bytes light the segment, and the bytes that also light it.
+constexpr bool isLitIn(CodeBytes bytes, int segment) {
+    const int byte = segment < 8 ? bytes.first : bytes.second;
+    return (byte >> (segment % 8) & 1) != 0;
+}
+
+constexpr CodeBytes withLit(CodeBytes bytes, int segment) {
+    int& byte = segment < 8 ? bytes.first : bytes.second;
+    byte |= 1 << (segment % 8);
+    return bytes;
+}
+
 CodeBytes codeBytes(const SegmentArray& segments, Color litColor);
+
+// Lights the segments the bytes light, in the lit colour, and no others. Only segments whose
+// state differs are toggled, so observers hear of just those. A segment in some colour other than
+// the lit one already counts as unlit and keeps its colour when it is to stay unlit.
+void lightExactly(SegmentArray& segments, CodeBytes bytes, Color litColor);
 
 // Digits without sign, prefix, grouping or leading zeros; 0 gives "0". Hex digits are upper case.
 std::u16string decimalText(int value);

@@ -4,8 +4,14 @@
 #include "model/SegmentGeometry.h"
 #include "model/SegmentIndex.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <numeric>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace glyphor {
 
@@ -33,25 +39,78 @@ Offset offsetOf(TwipsPosition from, TwipsPosition to, Direction direction) {
     return {0, 0};
 }
 
-// The best segment other than `except` in the direction from `from`, or noSegment.
-int nearestTowards(TwipsPosition from, Direction direction, int except) {
+// Whether a position at this offset lies the arrow's way: ahead, and within 45 degrees either
+// side of the direction.
+bool liesTowards(const Offset& offset) {
+    return offset.along > 0 && offset.across <= offset.along;
+}
+
+// Less is nearer. Straight on counts for more than near: from the upper centre stroke, Down goes
+// to the lower centre stroke, not to a middle bar half as far off to the side.
+double distanceOf(const Offset& offset) {
+    return offset.along + 2 * offset.across;
+}
+
+// The nearest segment that lies the arrow's way from `from`, or noSegment; of equals, the lowest
+// index.
+int nearestTowards(TwipsPosition from, Direction direction) {
     int best = noSegment;
-    double bestScore = std::numeric_limits<double>::infinity();
+    double bestDistance = std::numeric_limits<double>::infinity();
     for (int candidate = 0; candidate < segmentCount; ++candidate) {
-        if (candidate == except)
-            continue;
         const Offset offset = offsetOf(from, segmentMiddle(candidate), direction);
-        if (offset.along <= 0 || offset.across > offset.along)
+        if (!liesTowards(offset))
             continue;
-        // Straight on counts for more than near: from the upper centre stroke, Down goes to the
-        // lower centre stroke, not to a middle bar half as far off to the side.
-        const double score = offset.along + 2 * offset.across;
-        if (score < bestScore) { // strictly less: of equals the first, the lowest index, stays
+        if (distanceOf(offset) < bestDistance) {
             best = candidate;
-            bestScore = score;
+            bestDistance = distanceOf(offset);
         }
     }
     return best;
+}
+
+// Where each arrow leads from each segment, indexed by direction and segment.
+using MoveTable = std::array<std::array<int, segmentCount>, 4>;
+
+int& moveOf(MoveTable& moves, Direction direction, int segment) {
+    return moves[static_cast<std::size_t>(direction)][static_cast<std::size_t>(segment)];
+}
+
+// The arrows pair segments off, so that the opposite arrow always leads back. For each axis,
+// every pair of segments where the second lies the arrow's way from the first is taken nearest
+// first, and joined if neither end has a move that way yet. A segment whose segments that way are
+// all joined to nearer ones keeps no move, as at the edge of the figure.
+MoveTable pairedMoves() {
+    MoveTable moves;
+    for (std::array<int, segmentCount>& stays : moves)
+        std::iota(stays.begin(), stays.end(), 0);
+    struct Candidate {
+        double distance;
+        int from;
+        int to;
+    };
+    for (const auto& [forward, back] : {std::pair{Direction::Right, Direction::Left},
+                                        std::pair{Direction::Down, Direction::Up}}) {
+        std::vector<Candidate> candidates;
+        for (int from = 0; from < segmentCount; ++from) {
+            for (int to = 0; to < segmentCount; ++to) {
+                const Offset offset = offsetOf(segmentMiddle(from), segmentMiddle(to), forward);
+                if (to != from && liesTowards(offset))
+                    candidates.push_back({distanceOf(offset), from, to});
+            }
+        }
+        std::ranges::sort(candidates, {}, [](const Candidate& c) {
+            return std::tuple(c.distance, c.from, c.to); // of equals, the lower indices first
+        });
+        for (const Candidate& c : candidates) {
+            int& ahead = moveOf(moves, forward, c.from);
+            int& behind = moveOf(moves, back, c.to);
+            if (ahead == c.from && behind == c.to) {
+                ahead = c.to;
+                behind = c.from;
+            }
+        }
+    }
+    return moves;
 }
 
 } // namespace
@@ -66,12 +125,12 @@ TwipsPosition figureMiddle() {
 }
 
 int neighbourOf(int segment, Direction direction) {
-    const int found = nearestTowards(segmentMiddle(segment), direction, segment);
-    return found == noSegment ? segment : found;
+    static const MoveTable moves = pairedMoves();
+    return moves[static_cast<std::size_t>(direction)][static_cast<std::size_t>(segment)];
 }
 
 int firstSegment(Direction direction) {
-    return nearestTowards(figureMiddle(), direction, noSegment);
+    return nearestTowards(figureMiddle(), direction);
 }
 
 } // namespace glyphor

@@ -3,7 +3,8 @@
 namespace glyphor {
 
 // Moving from segment to segment with the arrow keys. Each segment stands for the middle of its
-// line; a move goes to the nearest segment that lies in the arrow's direction.
+// line; a move goes to a near segment that lies in the arrow's direction, and the opposite arrow
+// leads straight back.
 enum class Direction { Left, Right, Up, Down };
 
 struct TwipsPosition {
@@ -17,14 +18,16 @@ TwipsPosition segmentMiddle(int segment);
 // The middle of the figure's frame, between the two middle bars and the two centre strokes.
 TwipsPosition figureMiddle();
 
-// The segment an arrow moves to from this one: of the segments whose middle lies within 45
-// degrees either side of the direction, the one with the least distance along it plus twice
-// the distance across it; of equals, the lowest index. The segment itself when none lies that
-// way, at the edge of the figure.
+// The segment an arrow moves to from this one. A segment whose middle lies within 45 degrees
+// either side of the direction lies that way; nearer means less distance along the direction
+// plus twice the distance across it. The arrows pair segments off, nearest first: each segment
+// has at most one partner each way, and the opposite arrow leads from the partner back. The
+// segment itself when nothing lies that way, at the edge of the figure, or when all that does
+// is paired with nearer segments.
 int neighbourOf(int segment, Direction direction);
 
-// The segment the first arrow highlights when none is: found in the same way from the middle of
-// the figure, so it is one of the four segments around the middle.
+// The segment the first arrow highlights when none is: the nearest that lies that way from the
+// middle of the figure, so it is one of the four segments around the middle.
 int firstSegment(Direction direction);
 
 } // namespace glyphor

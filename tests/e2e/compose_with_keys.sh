@@ -19,9 +19,9 @@ printf 'vorher' | xclip -selection clipboard -i
 keys Tab Tab Tab Tab Tab Tab
 # Up to the upper centre stroke (13), down to the lower one (2), left to the lower-left
 # diagonal (6), up to the middle bar (5) and the upper-left diagonal (1), down and left to the
-# lower-left side (4), down to the bottom bar (0), then up, up, right and up to the upper-right
-# diagonal (9): each switched with Space.
-keys Up space Down space Left space Up space Up space Down Down Left space Down space \
+# lower-left side (4), right and down to the bottom bar (0), then up, up, right and up to the
+# upper-right diagonal (9): each switched with Space.
+keys Up space Down space Left space Up space Up space Down Down Left space Right Down space \
     Up Up Right Up space
 keys ctrl+c
 wait_until [ "$(clipboard)" == 'Case "": i2cOut 119 : i2cOut 34' ] || true

@@ -107,12 +107,12 @@ void TestEditorWindowKeys::tabReachesFigureLast() {
 // The README's "A": segments 0, 1, 2, 4, 5, 6, 9 and 13, reached and switched by keys alone.
 void TestEditorWindowKeys::letterAWithKeysAlone() {
     tabToFigure();
-    play({{Qt::Key_Up, 13},  {Qt::Key_Space, 13}, {Qt::Key_Down, 2},   {Qt::Key_Space, 2},
-          {Qt::Key_Left, 6}, {Qt::Key_Space, 6},  {Qt::Key_Up, 5},     {Qt::Key_Space, 5},
-          {Qt::Key_Up, 1},   {Qt::Key_Space, 1},  {Qt::Key_Down, 5},   {Qt::Key_Down, 6},
-          {Qt::Key_Left, 4}, {Qt::Key_Space, 4},  {Qt::Key_Down, 0},   {Qt::Key_Space, 0},
-          {Qt::Key_Up, 6},   {Qt::Key_Up, 5},     {Qt::Key_Right, 10}, {Qt::Key_Up, 9},
-          {Qt::Key_Space, 9}});
+    play({{Qt::Key_Up, 13},   {Qt::Key_Space, 13}, {Qt::Key_Down, 2},  {Qt::Key_Space, 2},
+          {Qt::Key_Left, 6},  {Qt::Key_Space, 6},  {Qt::Key_Up, 5},    {Qt::Key_Space, 5},
+          {Qt::Key_Up, 1},    {Qt::Key_Space, 1},  {Qt::Key_Down, 5},  {Qt::Key_Down, 6},
+          {Qt::Key_Left, 4},  {Qt::Key_Space, 4},  {Qt::Key_Right, 6}, {Qt::Key_Down, 0},
+          {Qt::Key_Space, 0}, {Qt::Key_Up, 6},     {Qt::Key_Up, 5},    {Qt::Key_Right, 10},
+          {Qt::Key_Up, 9},    {Qt::Key_Space, 9}});
     for (int i = 0; i < 16; ++i) {
         const bool inA = QList<int>{0, 1, 2, 4, 5, 6, 9, 13}.contains(i);
         QVERIFY2(d->editor().segments()[i].borderColor == (inA ? blue : unlitColor),

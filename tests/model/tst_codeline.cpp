@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 using namespace glyphor;
 
@@ -37,6 +38,9 @@ private slots:
     void bytes_data();
     void bytes();
     void onlyTheLitColorCounts();
+    void lightExactlyEveryLitSet();
+    void lightExactlyChangesOnlyWhatDiffers_data();
+    void lightExactlyChangesOnlyWhatDiffers();
     void numberTexts_data();
     void numberTexts();
     void line_data();
@@ -77,6 +81,54 @@ void TestCodeLine::onlyTheLitColorCounts() {
     // Highlighting is not lighting.
     segments.highlight(4, mergePen);
     QCOMPARE(codeBytes(segments, blue), (CodeBytes{6, 0}));
+}
+
+void TestCodeLine::lightExactlyEveryLitSet() {
+    // Visited in a scrambled order, so that each set is lit from a different one before it; a
+    // segment starts in another colour, which counts as unlit.
+    SegmentArray segments = figureWith({2, 9});
+    segments.toggle(3, 0x000000FF);
+    for (int i = 0; i < 1 << segmentCount; ++i) {
+        const int bits = static_cast<int>(static_cast<unsigned>(i) * 40503u & 0xFFFFu);
+        const CodeBytes bytes{bits & 0xFF, bits >> 8};
+        lightExactly(segments, bytes, blue);
+        if (codeBytes(segments, blue) != bytes)
+            QFAIL(qPrintable(QStringLiteral("segments %1").arg(bits, 16, 2, QLatin1Char('0'))));
+    }
+}
+
+void TestCodeLine::lightExactlyChangesOnlyWhatDiffers_data() {
+    QTest::addColumn<QList<int>>("before");
+    QTest::addColumn<int>("byte1");
+    QTest::addColumn<int>("byte2");
+    QTest::addColumn<std::vector<int>>("changed");
+    // Segment 4 is in another colour before.
+    QTest::newRow("the same set") << QList<int>{0, 9} << 1 << 2 << std::vector<int>{};
+    QTest::newRow("nothing to all")
+        << QList<int>{} << 255 << 255
+        << std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    QTest::newRow("some off, some on")
+        << QList<int>{0, 7, 8} << 0x81 << 0x80 << std::vector<int>{8, 15};
+}
+
+void TestCodeLine::lightExactlyChangesOnlyWhatDiffers() {
+    QFETCH(QList<int>, before);
+    QFETCH(int, byte1);
+    QFETCH(int, byte2);
+    QFETCH(std::vector<int>, changed);
+    SegmentArray segments;
+    for (int i : before)
+        segments.toggle(i, blue);
+    // Another colour counts as unlit: kept where the segment stays unlit.
+    const Color red = 0x000000FF;
+    segments.toggle(4, red);
+    std::vector<int> heard;
+    segments.setObserver([&](int i) { heard.push_back(i); });
+    const CodeBytes bytes{byte1, byte2};
+    lightExactly(segments, bytes, blue);
+    QCOMPARE(heard, changed);
+    QCOMPARE(codeBytes(segments, blue), bytes);
+    QCOMPARE(segments[4].borderColor, isLitIn(bytes, 4) ? blue : red);
 }
 
 void TestCodeLine::numberTexts_data() {

@@ -29,10 +29,24 @@ const char* nameOf(Direction direction) {
     return "?";
 }
 
+Direction opposite(Direction direction) {
+    switch (direction) {
+    case Direction::Left:
+        return Direction::Right;
+    case Direction::Right:
+        return Direction::Left;
+    case Direction::Up:
+        return Direction::Down;
+    case Direction::Down:
+        return Direction::Up;
+    }
+    return direction;
+}
+
 } // namespace
 
-// Arrow keys over the figure: where each arrow leads, that it never leads backwards, and that a
-// user can get from any segment to any other.
+// Arrow keys over the figure: where each arrow leads, that it never leads backwards, that the
+// opposite arrow leads back, and that a user can get from any segment to any other.
 class TestSegmentNavigation : public QObject {
     Q_OBJECT
 
@@ -42,6 +56,7 @@ private slots:
     void firstSegment_data();
     void firstSegment();
     void everyMoveGoesTheArrowsWay();
+    void oppositeArrowLeadsBack();
     void everySegmentReachesEveryOther();
 };
 
@@ -64,9 +79,14 @@ void TestSegmentNavigation::moves_data() {
     // Straight on wins over a middle bar that is nearer but off to the side.
     QTest::newRow("upper centre stroke down to lower one") << 13 << Direction::Down << 2;
     QTest::newRow("lower centre stroke up to upper one") << 2 << Direction::Up << 13;
-    // Both halves of the bottom bar are equally far: the lower index.
-    QTest::newRow("lower centre stroke down, a tie") << 2 << Direction::Down << 0;
-    QTest::newRow("upper centre stroke up, a tie") << 13 << Direction::Up << 3;
+    // The bar halves lead to the diagonals straight above or below them, and back only there:
+    // the centre strokes and the sides find nothing left that way.
+    QTest::newRow("bottom bar up to lower diagonal") << 0 << Direction::Up << 6;
+    QTest::newRow("top bar down to upper diagonal") << 15 << Direction::Down << 9;
+    QTest::newRow("lower centre stroke down stays") << 2 << Direction::Down << 2;
+    QTest::newRow("upper centre stroke up stays") << 13 << Direction::Up << 13;
+    QTest::newRow("upper-left side up stays") << 7 << Direction::Up << 7;
+    QTest::newRow("lower-right side down stays") << 8 << Direction::Down << 8;
     // Nothing lies that way within 45 degrees: the highlight stays.
     QTest::newRow("top bar up stays") << 3 << Direction::Up << 3;
     QTest::newRow("upper-right side right stays") << 11 << Direction::Right << 11;
@@ -114,6 +134,22 @@ void TestSegmentNavigation::everyMoveGoesTheArrowsWay() {
                                                .arg(from)
                                                .arg(QLatin1String(nameOf(direction)))
                                                .arg(to)));
+        }
+    }
+}
+
+void TestSegmentNavigation::oppositeArrowLeadsBack() {
+    for (int from = 0; from < segmentCount; ++from) {
+        for (Direction direction : directions) {
+            const int to = neighbourOf(from, direction);
+            if (to == from)
+                continue;
+            const int back = neighbourOf(to, opposite(direction));
+            QVERIFY2(back == from, qPrintable(QStringLiteral("%1 %2 gives %3, and back gives %4")
+                                                  .arg(from)
+                                                  .arg(QLatin1String(nameOf(direction)))
+                                                  .arg(to)
+                                                  .arg(back)));
         }
     }
 }
