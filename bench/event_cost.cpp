@@ -9,9 +9,10 @@
 //       scenario and the count; the difference divided by COUNT is the cost of one event.
 //
 //   glyphor_event_cost areas COUNT
-//       Records the region of every paint event of the surface and prints, for each scenario,
-//       one line of key=value figures: how much was repainted per event, against the bounds of
-//       the segments that changed and against the whole surface.
+//       Records the region of every paint event of the figure, which paints the segments, and
+//       prints, for each scenario, one line of key=value figures: how much was repainted per
+//       event, against the bounds of the segments that changed and against the whole surface.
+//       What other widgets paint, the surface beneath the figure among them, is counted apart.
 #include "editor/EditorWindow.h"
 #include "toolkit/LinePainter.h"
 #include "bench/PointerInput.h"
@@ -101,7 +102,8 @@ std::vector<const LineRecord*> changedSegments(const EditorWindow& form,
 void measureAreas(EditorWindow& form, QWidget& surface, const PointerScenario& scenario,
                   int count) {
     const int first = warmUp(surface, scenario);
-    RepaintRecorder recorder(surface);
+    const QWidget& figure = *surface.findChild<QWidget*>(QStringLiteral("Figur"));
+    RepaintRecorder recorder(figure);
     long long painted = 0, maxPainted = 0, expected = 0, outside = 0, otherArea = 0;
     int paintedEvents = 0, otherEvents = 0, mismatches = 0;
     int before = form.activeSegment();
@@ -127,12 +129,13 @@ void measureAreas(EditorWindow& form, QWidget& surface, const PointerScenario& s
         }
 
         const RepaintRecorder::Painted p = recorder.take();
-        const long long area = areaOf(p.watched);
+        const QRegion watched = p.watched.translated(figure.pos()); // on the surface
+        const long long area = areaOf(watched);
         painted += area;
         maxPainted = std::max(maxPainted, area);
         paintedEvents += p.watchedEvents > 0 ? 1 : 0;
         expected += areaOf(due);
-        outside += areaOf(p.watched - allowed);
+        outside += areaOf(watched - allowed);
         otherArea += p.otherArea;
         otherEvents += p.otherEvents;
     }

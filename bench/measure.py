@@ -271,7 +271,7 @@ def measure_areas(bench_dir, events):
                          "than the scenario expects")
         if name == "move-neighbour":
             figures.append({
-                "figure": f"{SCENARIO_TITLES[name]}: surface repainted (px^2)",
+                "figure": f"{SCENARIO_TITLES[name]}: figure repainted (px^2)",
                 "glyphor": painted, "reference": expected,
                 "ratio": painted / expected if expected else float("nan"),
                 "target": "two segments' bounds",
@@ -285,21 +285,25 @@ def measure_areas(bench_dir, events):
             })
         elif name in ("move-within", "move-gap"):
             figures.append({
-                "figure": f"{SCENARIO_TITLES[name]}: surface repainted (px^2)",
+                "figure": f"{SCENARIO_TITLES[name]}: figure repainted (px^2)",
                 "glyphor": painted, "reference": surface, "ratio": painted / surface,
                 "target": "0", "met": painted == 0 and int(fields["surfacePaints"]) == 0,
                 "format": "{:,.0f}",
             })
         elif name == "press":
             figures.append({
-                "figure": f"{SCENARIO_TITLES[name]}: surface repainted (px^2)",
+                "figure": f"{SCENARIO_TITLES[name]}: figure repainted (px^2)",
                 "glyphor": painted, "reference": surface, "ratio": painted / surface,
                 "target": "-", "met": None, "format": "{:,.0f}",
             })
             if outside:
-                notes.append(f"press: {outside:,.0f} px^2 of the surface repainted per press "
-                             "lie outside the toggled segment (beneath the code box, "
-                             f"which repaints {float(fields['otherPainted']):,.0f} px^2 itself)")
+                notes.append(f"press: {outside:,.0f} px^2 of the figure repainted per press "
+                             "lie outside the toggled segment")
+            notes.append(f"press: other widgets (the code box) repaint "
+                         f"{float(fields['otherPainted']):,.0f} px^2 per press")
+        elif float(fields["otherPainted"]):
+            notes.append(f"{name}: other widgets repaint {float(fields['otherPainted']):,.0f} "
+                         "px^2 per event")
         if outside and name != "press":
             notes.append(f"{name}: {outside:,.0f} px^2 per event repainted outside the "
                          "segments concerned")

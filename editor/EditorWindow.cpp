@@ -7,12 +7,10 @@
 #include "toolkit/Controls.h"
 #include "model/HitZones.h"
 #include "info/InfoDialog.h"
-#include "toolkit/LinePainter.h"
 #include "toolkit/LineSurface.h"
 #include "resources/Pictures.h"
 #include "toolkit/QtText.h"
 #include "figure/SegmentFigure.h"
-#include "figure/AccessibleSegmentName.h"
 #include "toolkit/Twips.h"
 #include "toolkit/WindowSettings.h"
 #include "toolkit/WindowShortcutsFirst.h"
@@ -41,9 +39,7 @@ QFont courierNew(double pointSize, bool bold) {
 
 } // namespace
 
-EditorWindow::EditorWindow(QWidget* parent)
-    // The pointer has not been over the figure yet: no segment.
-    : QMainWindow(parent), activeSegment_(noSegment) {
+EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
     surface_ = new LineSurface(this);
     setCentralWidget(surface_);
@@ -85,8 +81,10 @@ void EditorWindow::createControls() {
     // Created back to front: the group box lies beneath the options it frames, and the figure's
     // keyboard stop, which takes no pointer events anyway, beneath everything.
     figure_ =
-        new SegmentFigure(w, twipsRect(leftBorder.x1, topBorder.y1, rightBorder.x1 - leftBorder.x1,
-                                       bottomBorder.y1 - topBorder.y1));
+        new SegmentFigure(w,
+                          twipsRect(leftBorder.x1, topBorder.y1, rightBorder.x1 - leftBorder.x1,
+                                    bottomBorder.y1 - topBorder.y1),
+                          segments_);
     figure_->setObjectName(QStringLiteral("Figur"));
     formatFrame_ = makeGroupBox(w, QStringLiteral("Frame1"), {2400, 1440, 2295, 1335});
     banner_ = makeImage(w, QStringLiteral("Image1"), {2280, 120, 3855, 1050}, pictures::banner);
@@ -132,17 +130,13 @@ void EditorWindow::createControls() {
     shortcutsFirst->watch(*codeBox_);
 }
 
+// The figure paints the segments from segments_ itself; the surface beneath holds only the
+// border, which never changes.
 void EditorWindow::showFigure() {
-    for (int i = 0; i < segmentCount; ++i) {
-        surface_->addLine(segments_[i]); // line number i is segment i
-        figure_->describeSegment(i, accessibleSegmentName(i), lineBounds(segments_[i]).toAlignedRect());
-    }
     for (const LineRecord& border : borderLines)
         surface_->addLine(border);
-    segments_.setObserver([this](int i) {
-        surface_->setLine(i, segments_[i]);
-        figure_->showLit(i, segments_.isLit(i, litColor_));
-    });
+    segments_.setObserver(
+        [this](int i, SegmentArray::Change change) { figure_->showChange(i, change); });
 }
 
 void EditorWindow::connectHandlers() {
@@ -165,6 +159,7 @@ void EditorWindow::connectHandlers() {
 void EditorWindow::load() {
     highlightMode_ = mergePen;
     litColor_ = blue;
+    figure_->setLitColor(litColor_);
     withCodeOption_->click(); // selecting the option runs its click handling
 }
 
@@ -175,28 +170,23 @@ void EditorWindow::highlightSegmentAt(QPointF twips) {
 // An arrow key goes on from the highlighted segment; with none highlighted it starts next to
 // the middle of the figure.
 void EditorWindow::moveHighlight(Direction direction) {
-    highlightSegment(activeSegment_ < noSegment ? neighbourOf(activeSegment_, direction)
-                                                : firstSegment(direction));
+    const int active = activeSegment();
+    highlightSegment(active < noSegment ? neighbourOf(active, direction) : firstSegment(direction));
 }
 
 void EditorWindow::highlightSegment(int segment) {
-    {
-        // The screen hears only the net change: the segment left and the segment entered.
-        SegmentArray::ChangeBatch batch(segments_);
-        segments_.resetHighlight();
-        activeSegment_ = noSegment;
-        if (segment != noSegment) {
-            segments_.highlight(segment, highlightMode_);
-            activeSegment_ = segment;
-        }
-    }
-    figure_->showHighlight(activeSegment_);
+    // The screen hears only the net change: the segment left and the segment entered.
+    SegmentArray::ChangeBatch batch(segments_);
+    segments_.resetHighlight();
+    if (segment != noSegment)
+        segments_.highlight(segment, highlightMode_);
 }
 
 // A press acts on the segment found by the last movement, not on where it lands.
 void EditorWindow::toggleActiveSegment() {
-    if (activeSegment_ < noSegment)
-        segments_.toggle(activeSegment_, litColor_);
+    const int active = activeSegment();
+    if (active < noSegment)
+        segments_.toggle(active, litColor_);
     updateCode();
 }
 

@@ -33,7 +33,8 @@ public:
     ~EditorWindow() override;
 
     const SegmentArray& segments() const { return segments_; }
-    int activeSegment() const { return activeSegment_; }
+    // The segment the pointer or an arrow last highlighted; noSegment until then.
+    int activeSegment() const { return segments_.highlightedSegment(); }
     Color litColor() const { return litColor_; }
     int highlightMode() const { return highlightMode_; }
     CollectionWindow* collectionWindow() const;
@@ -61,7 +62,6 @@ private:
     OutputFormat outputFormat() const;
 
     SegmentArray segments_;
-    int activeSegment_;
     int highlightMode_ = 0;
     Color litColor_ = 0;
 

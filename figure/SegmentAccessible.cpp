@@ -1,5 +1,6 @@
 #include "figure/SegmentAccessible.h"
 
+#include "figure/AccessibleSegmentName.h"
 #include "figure/SegmentFigure.h"
 
 namespace glyphor {
@@ -46,7 +47,7 @@ QAccessibleInterface* SegmentAccessible::focusChild() const {
 }
 
 QString SegmentAccessible::text(QAccessible::Text t) const {
-    return figure_ && t == QAccessible::Name ? figure_->accessibleName(segment_) : QString();
+    return figure_ && t == QAccessible::Name ? accessibleSegmentName(segment_) : QString();
 }
 
 void SegmentAccessible::setText(QAccessible::Text, const QString&) {}
@@ -70,9 +71,10 @@ QAccessible::State SegmentAccessible::state() const {
         return state;
     }
     state.checkable = true;
-    state.checked = figure_->isLit(segment_);
+    const SegmentArray& segments = figure_->segments();
+    state.checked = segments.isLit(segment_, figure_->litColor());
     state.focusable = figure_->focusPolicy() != Qt::NoFocus;
-    state.focused = figure_->hasFocus() && figure_->highlightedSegment() == segment_;
+    state.focused = figure_->hasFocus() && segments.highlightedSegment() == segment_;
     state.disabled = !figure_->isEnabled();
     state.invisible = !figure_->isVisible();
     return state;

@@ -1,9 +1,12 @@
 #include "figure/SegmentFigure.h"
 
 #include "figure/SegmentFigureAccessible.h"
+#include "model/BorderLines.h"
+#include "toolkit/LinePainter.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -12,7 +15,8 @@ namespace glyphor {
 namespace {
 
 // The focus frame runs this many pixels inside the figure's border, this wide. Every segment's
-// pen stays eleven pixels or more inside the border, so the frame never touches a segment.
+// pen stays eleven pixels or more inside the border, and its keyboard marker three pixels
+// beyond the pen, so the frame never touches either.
 constexpr int focusFrameInset = 3;
 constexpr int focusFrameWidth = 2;
 
@@ -24,35 +28,34 @@ QAccessibleInterface* accessibleItem(SegmentFigure& figure, int segment) {
 
 } // namespace
 
-SegmentFigure::SegmentFigure(QWidget& parent, const QRect& frame) : QWidget(&parent) {
+SegmentFigure::SegmentFigure(QWidget& parent, const QRect& frame, const SegmentArray& segments)
+    : QWidget(&parent), segments_(segments) {
     installSegmentFigureAccessibility();
     setGeometry(frame);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Every pixel is painted here, so Qt need not paint the surface beneath first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::TabFocus);
 }
 
-void SegmentFigure::describeSegment(int segment, const QString& name, const QRect& area) {
-    segments_[segment].name = name;
-    segments_[segment].area = area.translated(-pos());
+QRect SegmentFigure::segmentArea(int segment) const {
+    return lineBounds(segments_[segment]).toAlignedRect().translated(-pos());
 }
 
-void SegmentFigure::showLit(int segment, bool lit) {
-    if (segments_[segment].lit == lit)
-        return;
-    segments_[segment].lit = lit;
+void SegmentFigure::showChange(int segment, SegmentArray::Change change) {
+    update(segmentArea(segment));
     if (!QAccessible::isActive())
         return;
-    QAccessible::State changed;
-    changed.checked = true;
-    QAccessibleStateChangeEvent event(accessibleItem(*this, segment), changed);
-    QAccessible::updateAccessibility(&event);
-}
-
-void SegmentFigure::showHighlight(int segment) {
-    if (highlighted_ == segment)
-        return;
-    highlighted_ = segment;
-    if (hasFocus())
+    if (change.color) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(accessibleItem(*this, segment), changed);
+        QAccessible::updateAccessibility(&event);
+    }
+    // A move reports the segment left and the segment entered; the focus moves once, to the
+    // segment entered, or to the figure when the highlight went to no segment.
+    const int highlighted = segments_.highlightedSegment();
+    if (change.drawMode && hasFocus() && (highlighted == segment || highlighted == noSegment))
         announceFocus();
 }
 
@@ -61,13 +64,40 @@ void SegmentFigure::showHighlight(int segment) {
 void SegmentFigure::announceFocus() {
     if (!QAccessible::isActive())
         return;
-    QAccessibleEvent event(accessibleItem(*this, highlighted_), QAccessible::Focus);
+    QAccessibleEvent event(accessibleItem(*this, segments_.highlightedSegment()),
+                           QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
 }
 
-void SegmentFigure::paintEvent(QPaintEvent*) {
+void SegmentFigure::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    // The region, not its bounding rectangle: a move between two distant segments repaints two
+    // small areas, and what lies between them needs no painting.
+    const QRegion& dirty = event->region();
+    const QBrush& background = palette().brush(QPalette::Window);
+    for (const QRect& area : dirty)
+        painter.fillRect(area, background);
+
+    // The lines are placed on the parent's client area. The border lies on the figure's edge,
+    // so the part of it inside the figure is painted here.
+    const QPoint origin = pos();
+    painter.translate(-origin);
+    const auto paintIfDirty = [&](const LineRecord& line) {
+        if (dirty.intersects(lineBounds(line).toAlignedRect().translated(-origin)))
+            paintLine(painter, line);
+    };
+    for (const LineRecord& line : segments_.lines())
+        paintIfDirty(line);
+    for (const LineRecord& border : borderLines)
+        paintIfDirty(border);
     if (!hasFocus())
         return;
+
+    const QColor focusColor = palette().color(QPalette::Highlight);
+    const int highlighted = segments_.highlightedSegment();
+    if (highlighted != noSegment)
+        paintLineMarker(painter, segments_[highlighted], focusColor);
+    painter.translate(origin);
     const QRect outer =
         rect().adjusted(focusFrameInset, focusFrameInset, -focusFrameInset, -focusFrameInset);
     const QRect inner =
@@ -75,8 +105,7 @@ void SegmentFigure::paintEvent(QPaintEvent*) {
     QPainterPath frame; // filled odd-even: the outer rectangle without the inner one
     frame.addRect(outer);
     frame.addRect(inner);
-    QPainter painter(this);
-    painter.fillPath(frame, palette().color(QPalette::Highlight));
+    painter.fillPath(frame, focusColor);
 }
 
 void SegmentFigure::keyPressEvent(QKeyEvent* event) {
@@ -113,11 +142,11 @@ void SegmentFigure::focusInEvent(QFocusEvent* event) {
     update();
     // Qt announces the figure itself once this event is handled; the highlighted segment,
     // if there is one, follows it.
-    if (highlighted_ != noSegment) {
+    if (segments_.highlightedSegment() != noSegment) {
         QMetaObject::invokeMethod(
             this,
             [this] {
-                if (hasFocus() && highlighted_ != noSegment)
+                if (hasFocus() && segments_.highlightedSegment() != noSegment)
                     announceFocus();
             },
             Qt::QueuedConnection);

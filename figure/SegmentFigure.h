@@ -1,40 +1,41 @@
 #pragma once
 
+#include "model/Color.h"
+#include "model/SegmentArray.h"
 #include "model/SegmentIndex.h"
 #include "model/SegmentNavigation.h"
 
 #include <QRect>
-#include <QString>
 #include <QWidget>
-
-#include <array>
 
 namespace glyphor {
 
-// The segment figure as a stop of the keyboard and as sixteen items for assistive technology.
-// It lies over the figure on the window's client area and lets every pointer event through to
-// the surface beneath, so the pointer works exactly as without it. With the focus it shows a
-// focus frame just inside the figure's border, where no segment reaches, and turns the arrow
-// keys into moves and Space or Enter into a press. What a move or a press does is the window's
-// business; the window in turn shows the figure which segments are lit and which one is
-// highlighted, and the figure announces those changes to assistive technology.
+// The segment figure: it paints the sixteen segments straight from the window's segment array,
+// is a stop of the keyboard and shows sixteen items to assistive technology. It lies over the
+// figure on the window's client area and lets every pointer event through to the surface
+// beneath, so the pointer works exactly as without it; for painting it is opaque, so that a
+// change repaints the figure alone and not the surface beneath as well. With the focus it shows
+// a focus frame just inside the figure's border, where no segment reaches, and a marker around
+// the highlighted segment, and turns the arrow keys into moves and Space or Enter into a press.
+// What a move or a press does is the window's business; the window tells the figure which
+// segment changed, and the figure repaints it and tells assistive technology.
 class SegmentFigure : public QWidget {
     Q_OBJECT
 
 public:
-    // The frame is the figure's border, in the parent's pixels.
-    SegmentFigure(QWidget& parent, const QRect& frame);
+    // The frame is the figure's border, in the parent's pixels; the segments' lines are in the
+    // parent's twips.
+    SegmentFigure(QWidget& parent, const QRect& frame, const SegmentArray& segments);
 
-    // How assistive technology names a segment and where it lies, in the parent's pixels.
-    void describeSegment(int segment, const QString& name, const QRect& area);
+    const SegmentArray& segments() const { return segments_; }
+    Color litColor() const { return litColor_; }
+    void setLitColor(Color litColor) { litColor_ = litColor; }
 
-    void showLit(int segment, bool lit);
-    void showHighlight(int segment); // noSegment when none is highlighted
+    // Repaints a segment whose colour or draw mode changed and announces what that means.
+    void showChange(int segment, SegmentArray::Change change);
 
-    QString accessibleName(int segment) const { return segments_[segment].name; }
-    QRect segmentArea(int segment) const { return segments_[segment].area; } // own pixels
-    bool isLit(int segment) const { return segments_[segment].lit; }
-    int highlightedSegment() const { return highlighted_; }
+    // Where a segment lies, in the figure's own pixels.
+    QRect segmentArea(int segment) const;
 
     // Assistive technology switches a segment directly, without moving to it first.
     void requestToggle(int segment) { emit toggleRequested(segment); }
@@ -53,14 +54,8 @@ protected:
 private:
     void announceFocus();
 
-    struct Segment {
-        QString name;
-        QRect area;
-        bool lit = false;
-    };
-
-    std::array<Segment, segmentCount> segments_;
-    int highlighted_ = noSegment;
+    const SegmentArray& segments_;
+    Color litColor_ = 0;
 };
 
 } // namespace glyphor

@@ -62,7 +62,7 @@ QAccessibleInterface* SegmentFigureAccessible::childAt(int x, int y) const {
 }
 
 QAccessibleInterface* SegmentFigureAccessible::focusChild() const {
-    const int highlighted = figure()->highlightedSegment();
+    const int highlighted = figure()->segments().highlightedSegment();
     return figure()->hasFocus() && highlighted != noSegment ? child(highlighted) : nullptr;
 }
 

@@ -19,6 +19,14 @@ SegmentArray::SegmentArray() {
     }
 }
 
+int SegmentArray::highlightedSegment() const {
+    for (int i = 0; i < segmentCount; ++i) {
+        if (lines_[i].drawMode != copyPen)
+            return i;
+    }
+    return noSegment;
+}
+
 void SegmentArray::toggle(int index, Color litColor) {
     setColor(index, isLit(index, litColor) ? unlitColor : litColor);
 }
@@ -58,8 +66,16 @@ void SegmentArray::setField(int index, Value LineRecord::*field, Value value) {
 void SegmentArray::recordChange(int index, const LineRecord& before) {
     if (batch_)
         batch_->remember(index, before);
-    else if (observer_)
-        observer_(index);
+    else
+        report(index, before);
+}
+
+void SegmentArray::report(int index, const LineRecord& before) const {
+    if (!observer_)
+        return;
+    const LineRecord& now = lines_[index];
+    observer_(index, Change{.color = before.borderColor != now.borderColor,
+                            .drawMode = before.drawMode != now.drawMode});
 }
 
 SegmentArray::ChangeBatch::ChangeBatch(SegmentArray& segments) : segments_(segments) {
@@ -72,11 +88,9 @@ SegmentArray::ChangeBatch::~ChangeBatch() {
     if (segments_.batch_ != this)
         return;
     segments_.batch_ = nullptr;
-    if (!segments_.observer_)
-        return;
     for (int i = 0; i < segmentCount; ++i) {
         if (touched_[i] && before_[i] != segments_.lines_[i])
-            segments_.observer_(i);
+            segments_.report(i, before_[i]);
     }
 }
 

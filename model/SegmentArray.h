@@ -13,9 +13,16 @@ namespace glyphor {
 // two code bytes, not a geometric order.
 class SegmentArray {
 public:
+    // What changed about a segment: its colour (its lit state), its draw mode (its highlight),
+    // or both.
+    struct Change {
+        bool color = false;
+        bool drawMode = false;
+    };
+
     // Called with the index of a segment whose colour or draw mode changed, so that the view
-    // can repaint exactly that line.
-    using ChangeObserver = std::function<void(int index)>;
+    // can repaint exactly that line and tell what it means.
+    using ChangeObserver = std::function<void(int index, Change change)>;
 
     class ChangeBatch;
 
@@ -26,6 +33,10 @@ public:
 
     // Lit means the colour equals the lit colour, compared as values and nothing else.
     bool isLit(int index, Color litColor) const { return lines_[index].borderColor == litColor; }
+
+    // The one segment whose draw mode is not copy pen, or noSegment: at most one segment is
+    // ever highlighted, since highlighting goes through resetHighlight first.
+    int highlightedSegment() const;
 
     void toggle(int index, Color litColor);
     void clear();
@@ -40,6 +51,7 @@ private:
     template <typename Value>
     void setField(int index, Value LineRecord::*field, Value value);
     void recordChange(int index, const LineRecord& before);
+    void report(int index, const LineRecord& before) const;
 
     std::array<LineRecord, segmentCount> lines_;
     ChangeObserver observer_;

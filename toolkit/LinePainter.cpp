@@ -3,6 +3,7 @@
 #include "toolkit/Twips.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 namespace glyphor {
 
@@ -23,6 +24,18 @@ QPen penFor(const LineRecord& line) {
     return pen;
 }
 
+// The keyboard marker: this far off the pen's extent, this wide.
+constexpr double markerGap = 1.0;
+constexpr double markerWidth = 2.0;
+
+// The rectangle the line's pen covers, its round caps included, grown on every side.
+QRectF penExtent(const LineRecord& line, double grownBy) {
+    const double reach = line.borderWidth / 2.0 + grownBy;
+    return QRectF(twipsToPixelsF(line.x1, line.y1), twipsToPixelsF(line.x2, line.y2))
+        .normalized()
+        .adjusted(-reach, -reach, reach, reach);
+}
+
 QPainter::CompositionMode compositionFor(int drawMode) {
     return drawMode == mergePen ? QPainter::RasterOp_SourceOrDestination
                                 : QPainter::CompositionMode_SourceOver;
@@ -39,12 +52,20 @@ void paintLine(QPainter& painter, const LineRecord& line) {
     painter.restore();
 }
 
+void paintLineMarker(QPainter& painter, const LineRecord& line, const QColor& color) {
+    QPainterPath ring; // filled odd-even: the outer rectangle without the inner one
+    ring.addRect(penExtent(line, markerGap + markerWidth));
+    ring.addRect(penExtent(line, markerGap));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillPath(ring, color);
+    painter.restore();
+}
+
 QRectF lineBounds(const LineRecord& line) {
-    // Half the pen on every side, plus a pixel for rounding at fractional scale factors.
-    const double margin = line.borderWidth / 2.0 + 1.0;
-    return QRectF(twipsToPixelsF(line.x1, line.y1), twipsToPixelsF(line.x2, line.y2))
-        .normalized()
-        .adjusted(-margin, -margin, margin, margin);
+    // Half the pen and the marker on every side, plus a pixel for rounding at fractional scale
+    // factors.
+    return penExtent(line, markerGap + markerWidth + 1.0);
 }
 
 } // namespace glyphor

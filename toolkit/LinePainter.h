@@ -16,7 +16,12 @@ QColor toQColor(Color color);
 // without antialiasing so that every pixel has exactly one of those two values.
 void paintLine(QPainter& painter, const LineRecord& line);
 
-// The area, in device-independent pixels, that painting the line can touch.
+// Marks one line for the keyboard: a rectangular ring around the pen's extent, one pixel off
+// it and two pixels wide, so that it shows beside lit and unlit lines alike and never covers
+// one of the line's own pixels.
+void paintLineMarker(QPainter& painter, const LineRecord& line, const QColor& color);
+
+// The area, in device-independent pixels, that painting the line or its marker can touch.
 QRectF lineBounds(const LineRecord& line);
 
 } // namespace glyphor

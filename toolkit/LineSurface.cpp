@@ -21,15 +21,6 @@ int LineSurface::addLine(const LineRecord& line) {
     return static_cast<int>(lines_.size()) - 1;
 }
 
-void LineSurface::setLine(int number, const LineRecord& line) {
-    LineRecord& current = lines_[static_cast<size_t>(number)];
-    if (current == line)
-        return;
-    const QRectF before = lineBounds(current);
-    current = line;
-    update(before.united(lineBounds(line)).toAlignedRect());
-}
-
 void LineSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     // The region, not its bounding rectangle: a move between two distant segments repaints two

@@ -18,11 +18,8 @@ class LineSurface : public QWidget {
 public:
     explicit LineSurface(QWidget* parent = nullptr);
 
-    // Lines paint in the order they were added. Returns the line's number.
+    // Lines paint in the order they were added and never change. Returns the line's number.
     int addLine(const LineRecord& line);
-
-    // Repaints the line's area, and only that, when anything about the line changed.
-    void setLine(int number, const LineRecord& line);
 
 signals:
     // Positions in real twips on the surface. A press reports any button.

@@ -48,6 +48,8 @@ private slots:
     void borderLines();
     void screenFollowsEveryChange();
     void focusFrameAroundTheSegments();
+    void keyboardMarkerBesideTheHighlight_data();
+    void keyboardMarkerBesideTheHighlight();
 
 private:
     // The client area rendered now, and the colour at a position in twips.
@@ -211,6 +213,14 @@ void TestEditorWindowPixels::screenFollowsEveryChange() {
     driver().moveTo(segmentMiddles[5]);
     driver().click("Command_CLR");
     QTRY_COMPARE(onScreen(), render());
+
+    // With the focus, the keyboard marker moves with the highlight and leaves nothing behind.
+    driver().figure().setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(onScreen(), render());
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Up, Qt::Key_Left, Qt::Key_Down, Qt::Key_Space}) {
+        driver().pressKey(key);
+        QTRY_COMPARE(onScreen(), render());
+    }
 }
 
 // With the focus on the figure a frame in the style's focus colour appears around the segments,
@@ -254,6 +264,60 @@ void TestEditorWindowPixels::focusFrameAroundTheSegments() {
     const QRect figureArea(QPointF(insideBorder.topLeft() * ratio).toPoint(),
                            QPointF(insideBorder.bottomRight() * ratio).toPoint());
     QCOMPARE(render().copy(figureArea), before.copy(figureArea));
+}
+
+void TestEditorWindowPixels::keyboardMarkerBesideTheHighlight_data() {
+    QTest::addColumn<int>("segment");
+    QTest::addColumn<bool>("isLit");
+    // Two spots in twips just off the segment's pen on opposite sides, where the marker runs.
+    QTest::addColumn<QPoint>("oneSide");
+    QTest::addColumn<QPoint>("otherSide");
+
+    QTest::newRow("unlit middle bar") << 5 << false << QPoint(900, 1335) << QPoint(900, 1545);
+    QTest::newRow("lit middle bar") << 5 << true << QPoint(900, 1335) << QPoint(900, 1545);
+    QTest::newRow("unlit diagonal") << 14 << false << QPoint(1560, 1575) << QPoint(1560, 2385);
+    QTest::newRow("lit side") << 11 << true << QPoint(1815, 960) << QPoint(2025, 960);
+}
+
+// While the figure has the focus, the highlighted segment carries a marker in the focus colour
+// beside its pen, lit or not; the segment's own pixels stay as the highlight paints them.
+void TestEditorWindowPixels::keyboardMarkerBesideTheHighlight() {
+    QFETCH(int, segment);
+    QFETCH(bool, isLit);
+    QFETCH(QPoint, oneSide);
+    QFETCH(QPoint, otherSide);
+
+    const TwipsPoint middle = segmentMiddles[static_cast<size_t>(segment)];
+    if (isLit)
+        driver().toggle(middle);
+    driver().moveTo(middle);
+    QCOMPARE(driver().editor().activeSegment(), segment);
+    const QRgb bg = background();
+    const QRgb segmentColor = (isLit ? litRgb : unlitRgb) | bg;
+    const QRgb focusColor =
+        driver().figure().palette().color(QPalette::Highlight).rgb() & 0xFFFFFFu;
+    QVERIFY(focusColor != bg);
+
+    const auto markerShows = [&](const QImage& image, QRgb expected) {
+        for (const QPoint& p : {oneSide, otherSide}) {
+            const QRgb color = pixelAt(image, {p.x(), p.y()});
+            if (color != expected) {
+                qWarning("at %d, %d twips: %s, not %s", p.x(), p.y(), qPrintable(hex(color)),
+                         qPrintable(hex(expected)));
+                return false;
+            }
+        }
+        return pixelAt(image, middle) == segmentColor;
+    };
+    QVERIFY(markerShows(render(), bg)); // the pointer alone shows no marker
+
+    driver().figure().setFocus(Qt::TabFocusReason);
+    QVERIFY(driver().figure().hasFocus());
+    QVERIFY(markerShows(render(), focusColor));
+
+    driver().pressKey(Qt::Key_Tab);
+    QVERIFY(!driver().figure().hasFocus());
+    QVERIFY(markerShows(render(), bg));
 }
 
 QTEST_MAIN(TestEditorWindowPixels)

@@ -123,7 +123,7 @@ void TestCodeLine::lightExactlyChangesOnlyWhatDiffers() {
     const Color red = 0x000000FF;
     segments.toggle(4, red);
     std::vector<int> heard;
-    segments.setObserver([&](int i) { heard.push_back(i); });
+    segments.setObserver([&](int i, SegmentArray::Change) { heard.push_back(i); });
     const CodeBytes bytes{byte1, byte2};
     lightExactly(segments, bytes, blue);
     QCOMPARE(heard, changed);

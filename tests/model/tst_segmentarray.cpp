@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include <utility>
 #include <vector>
 
 using namespace glyphor;
@@ -21,7 +22,9 @@ private slots:
     void clearUnlightsEverySegmentAndKeepsDrawModes();
     void highlightNeverChangesColor();
     void resetHighlightRestoresCopyPen();
+    void highlightedSegmentIsTheOneNotInCopyPen();
     void observerHearsEachRealChangeOnce();
+    void observerHearsWhatChanged();
     void batchReportsNetChangesOnly_data();
     void batchReportsNetChangesOnly();
 };
@@ -138,10 +141,25 @@ void TestSegmentArray::resetHighlightRestoresCopyPen() {
         QCOMPARE(segments[i].drawMode, copyPen);
 }
 
+void TestSegmentArray::highlightedSegmentIsTheOneNotInCopyPen() {
+    SegmentArray segments;
+    QCOMPARE(segments.highlightedSegment(), noSegment);
+    segments.highlight(7, mergePen);
+    QCOMPARE(segments.highlightedSegment(), 7);
+    segments.toggle(7, blue); // lighting it keeps its highlight
+    segments.toggle(3, blue);
+    QCOMPARE(segments.highlightedSegment(), 7);
+    segments.resetHighlight();
+    segments.highlight(12, mergePen);
+    QCOMPARE(segments.highlightedSegment(), 12);
+    segments.resetHighlight();
+    QCOMPARE(segments.highlightedSegment(), noSegment);
+}
+
 void TestSegmentArray::observerHearsEachRealChangeOnce() {
     SegmentArray segments;
     std::vector<int> heard;
-    segments.setObserver([&](int i) { heard.push_back(i); });
+    segments.setObserver([&](int i, SegmentArray::Change) { heard.push_back(i); });
 
     segments.toggle(4, blue);
     segments.highlight(9, mergePen);
@@ -149,6 +167,25 @@ void TestSegmentArray::observerHearsEachRealChangeOnce() {
     segments.clear();                // only segment 4 was lit
     segments.resetHighlight();       // only segment 9 was highlighted
     QCOMPARE(heard, (std::vector<int>{4, 9, 4, 9}));
+}
+
+// A view announces a switch and a highlight differently, so it has to know which it was.
+void TestSegmentArray::observerHearsWhatChanged() {
+    SegmentArray segments;
+    std::vector<std::pair<bool, bool>> heard; // colour, draw mode
+    segments.setObserver([&](int, SegmentArray::Change change) {
+        heard.emplace_back(change.color, change.drawMode);
+    });
+
+    segments.toggle(4, blue);
+    segments.highlight(4, mergePen);
+    {
+        SegmentArray::ChangeBatch batch(segments);
+        segments.resetHighlight();
+        segments.toggle(4, blue);
+    }
+    QCOMPARE(heard,
+             (std::vector<std::pair<bool, bool>>{{true, false}, {false, true}, {true, true}}));
 }
 
 void TestSegmentArray::batchReportsNetChangesOnly_data() {
@@ -171,7 +208,7 @@ void TestSegmentArray::batchReportsNetChangesOnly() {
     if (highlightedBefore >= 0)
         segments.highlight(highlightedBefore, mergePen);
     std::vector<int> heard;
-    segments.setObserver([&](int i) { heard.push_back(i); });
+    segments.setObserver([&](int i, SegmentArray::Change) { heard.push_back(i); });
     {
         SegmentArray::ChangeBatch batch(segments);
         segments.resetHighlight();
