@@ -10,9 +10,11 @@ namespace glyphor {
 EditHistory::EditHistory(QObject& parent, EditCommand::Show show)
     : QObject(&parent), show_(std::move(show)) {}
 
-void EditHistory::record(const EditState& before, const EditState& after) {
-    if (before != after)
-        stack_.push(new EditCommand(before, after, show_)); // the stack owns it and runs it
+bool EditHistory::record(const EditState& before, const EditState& after) {
+    if (before == after)
+        return false;
+    stack_.push(new EditCommand(before, after, show_)); // the stack owns it and runs it
+    return true;
 }
 
 void EditHistory::addEntriesTo(QMenu& menu) {

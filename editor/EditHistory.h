@@ -18,8 +18,8 @@ public:
     EditHistory(QObject& parent, EditCommand::Show show);
 
     // Shows the state after the step and records the step, unless it changes nothing: an undo
-    // must always visibly undo something.
-    void record(const EditState& before, const EditState& after);
+    // must always visibly undo something. Whether it recorded one.
+    bool record(const EditState& before, const EditState& after);
 
     void addEntriesTo(QMenu& menu);
 

@@ -232,8 +232,9 @@ void EditorWindow::highlightSegment(int segment) {
 // A press acts on the segment found by the last movement, not on where it lands.
 void EditorWindow::toggleActiveSegment() {
     if (activeSegment_ < noSegment)
-        changeSegments(withToggled(litSegments(), activeSegment_));
-    updateCode();
+        edit({withToggled(litSegments(), activeSegment_)});
+    else
+        updateCode();
 }
 
 // Assistive technology switches a segment as the pointer does: onto it, then a press.
@@ -243,32 +244,28 @@ void EditorWindow::toggleSegment(int segment) {
 }
 
 void EditorWindow::clearFigure() {
-    changeSegments({});
-    updateCode();
+    edit({});
 }
 
 // The pasted line brings its name and form along, and the code line is then written anew in
 // Glyphor's own form of it.
 void EditorWindow::pasteCode() {
     if (const std::optional<ReadLine> line = clipboardCodeLine(outputFormat()))
-        history_->record(currentState(true),
-                         {line->bytes, CharacterLabel{line->name, line->format}});
-    updateCode();
+        edit({line->bytes, CharacterLabel{line->name, line->format}});
+    else
+        updateCode();
 }
 
 void EditorWindow::invertFigure() {
-    changeSegments(inverted(litSegments()));
-    updateCode();
+    edit({inverted(litSegments())});
 }
 
 void EditorWindow::mirrorLeftRight() {
-    changeSegments(glyphor::mirroredLeftRight(litSegments()));
-    updateCode();
+    edit({glyphor::mirroredLeftRight(litSegments())});
 }
 
 void EditorWindow::mirrorTopBottom() {
-    changeSegments(glyphor::mirroredTopBottom(litSegments()));
-    updateCode();
+    edit({glyphor::mirroredTopBottom(litSegments())});
 }
 
 // The first menu opens with its first entry selected; the arrow keys go on from there.
@@ -327,8 +324,11 @@ EditState EditorWindow::currentState(bool withLabel) const {
     return state;
 }
 
-void EditorWindow::changeSegments(CodeBytes lit) {
-    history_->record(currentState(false), {lit, {}});
+// An edit that changes nothing is no step, but the code line is written anew all the same, as
+// after a press in a gap; a step writes it as it shows its state.
+void EditorWindow::edit(const EditState& after) {
+    if (!history_->record(currentState(after.label.has_value()), after))
+        updateCode();
 }
 
 void EditorWindow::showState(const EditState& state) {

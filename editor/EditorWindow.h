@@ -73,7 +73,7 @@ private:
     // Edits go through the undo history, which shows each state through showState().
     CodeBytes litSegments() const;
     EditState currentState(bool withLabel) const;
-    void changeSegments(CodeBytes lit);
+    void edit(const EditState& after);
     void showState(const EditState& state);
 
     SegmentArray segments_;
