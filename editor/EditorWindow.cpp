@@ -14,6 +14,9 @@
 #include "toolkit/Twips.h"
 #include "toolkit/WindowSettings.h"
 #include "toolkit/WindowShortcutsFirst.h"
+#include "editor/ClipboardCodeLine.h"
+#include "editor/EditHistory.h"
+#include "model/SegmentMirror.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -21,6 +24,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QShortcut>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 namespace glyphor {
@@ -70,10 +75,33 @@ void EditorWindow::createMenu() {
     copyAction_ = editMenu->addAction(QStringLiteral("Kopieren "));
     copyAction_->setObjectName(QStringLiteral("men_bearbeiten_kopieren"));
     copyAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    createEditEntries(*editMenu);
 
     infoAction_ = menuBar()->addAction(QStringLiteral("?"));
     infoAction_->setObjectName(QStringLiteral("men_info"));
     menuBar()->setAccessibleName(QStringLiteral("Menüleiste"));
+    // As on GNOME and KDE, F10 takes the keyboard into the menus.
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
+            &EditorWindow::openMenuBar);
+}
+
+void EditorWindow::createEditEntries(QMenu& editMenu) {
+    const auto addEntry = [&editMenu](const QString& caption, const QString& name) {
+        QAction* action = editMenu.addAction(caption);
+        action->setObjectName(name);
+        return action;
+    };
+    pasteAction_ = addEntry(QStringLiteral("Einfügen"), QStringLiteral("men_bearbeiten_einfuegen"));
+    pasteAction_->setShortcut(QKeySequence::Paste);
+    enableWhileClipboardHoldsCodeLine(*pasteAction_, *this);
+    history_ = new EditHistory(*this, [this](const EditState& state) { showState(state); });
+    history_->addEntriesTo(editMenu);
+    invertAction_ =
+        addEntry(QStringLiteral("Invertieren"), QStringLiteral("men_bearbeiten_invertieren"));
+    mirrorLeftRightAction_ = addEntry(QStringLiteral("Links/rechts spiegeln"),
+                                      QStringLiteral("men_bearbeiten_spiegeln_lr"));
+    mirrorTopBottomAction_ = addEntry(QStringLiteral("Oben/unten spiegeln"),
+                                      QStringLiteral("men_bearbeiten_spiegeln_ou"));
 }
 
 void EditorWindow::createControls() {
@@ -125,7 +153,11 @@ void EditorWindow::createControls() {
     QWidget::setTabOrder(collectButton_, figure_);
     clearButton_->setFocus();
 
+    // Only Ctrl+C and Ctrl+X are the window's even in a text box; paste and undo there stay the
+    // text box's own.
     auto* shortcutsFirst = new WindowShortcutsFirst(*this);
+    shortcutsFirst->putFirst(*copyAction_);
+    shortcutsFirst->putFirst(*endAction_);
     shortcutsFirst->watch(*nameBox_);
     shortcutsFirst->watch(*codeBox_);
 }
@@ -154,6 +186,10 @@ void EditorWindow::connectHandlers() {
     connect(endAction_, &QAction::triggered, this, &EditorWindow::endProgram);
     connect(copyAction_, &QAction::triggered, this, &EditorWindow::copyCode);
     connect(infoAction_, &QAction::triggered, this, &EditorWindow::showInfo);
+    connect(pasteAction_, &QAction::triggered, this, &EditorWindow::pasteCode);
+    connect(invertAction_, &QAction::triggered, this, &EditorWindow::invertFigure);
+    connect(mirrorLeftRightAction_, &QAction::triggered, this, &EditorWindow::mirrorLeftRight);
+    connect(mirrorTopBottomAction_, &QAction::triggered, this, &EditorWindow::mirrorTopBottom);
 }
 
 void EditorWindow::load() {
@@ -186,8 +222,9 @@ void EditorWindow::highlightSegment(int segment) {
 void EditorWindow::toggleActiveSegment() {
     const int active = activeSegment();
     if (active < noSegment)
-        segments_.toggle(active, litColor_);
-    updateCode();
+        edit({withToggled(litSegments(), active)});
+    else
+        updateCode();
 }
 
 // Assistive technology switches a segment as the pointer does: onto it, then a press.
@@ -197,8 +234,36 @@ void EditorWindow::toggleSegment(int segment) {
 }
 
 void EditorWindow::clearFigure() {
-    segments_.clear();
-    updateCode();
+    edit({});
+}
+
+// The pasted line brings its name and form along, and the code line is then written anew in
+// Glyphor's own form of it.
+void EditorWindow::pasteCode() {
+    if (const std::optional<ReadLine> line = clipboardCodeLine(outputFormat()))
+        edit({line->bytes, CharacterLabel{line->name, line->format}});
+    else
+        updateCode();
+}
+
+void EditorWindow::invertFigure() {
+    edit({inverted(litSegments())});
+}
+
+void EditorWindow::mirrorLeftRight() {
+    edit({glyphor::mirroredLeftRight(litSegments())});
+}
+
+void EditorWindow::mirrorTopBottom() {
+    edit({glyphor::mirroredTopBottom(litSegments())});
+}
+
+// The first menu opens with its first entry selected; the arrow keys go on from there.
+void EditorWindow::openMenuBar() {
+    QMenu& first = *menuBar()->actions().constFirst()->menu();
+    menuBar()->setFocus(Qt::MenuBarFocusReason);
+    menuBar()->setActiveAction(first.menuAction());
+    first.setActiveAction(first.actions().constFirst());
 }
 
 void EditorWindow::copyCode() { setClipboardText(codeBox_->text()); }
@@ -224,6 +289,47 @@ OutputFormat EditorWindow::outputFormat() const {
     if (decimalOption_->isChecked())
         return OutputFormat::Decimal;
     return OutputFormat::Hex;
+}
+
+QRadioButton& EditorWindow::optionFor(OutputFormat format) const {
+    switch (format) {
+    case OutputFormat::WithCode:
+        return *withCodeOption_;
+    case OutputFormat::Decimal:
+        return *decimalOption_;
+    case OutputFormat::Hex:
+        break;
+    }
+    return *hexOption_;
+}
+
+CodeBytes EditorWindow::litSegments() const {
+    return codeBytes(segments_, litColor_);
+}
+
+EditState EditorWindow::currentState(bool withLabel) const {
+    EditState state{litSegments(), {}};
+    if (withLabel)
+        state.label = CharacterLabel{std::u16string(u16view(nameBox_->text())), outputFormat()};
+    return state;
+}
+
+// An edit that changes nothing is no step, but the code line is written anew all the same, as
+// after a press in a gap; a step writes it as it shows its state.
+void EditorWindow::edit(const EditState& after) {
+    if (!history_->record(currentState(after.label.has_value()), after))
+        updateCode();
+}
+
+void EditorWindow::showState(const EditState& state) {
+    lightExactly(segments_, state.lit, litColor_);
+    if (state.label) {
+        // One new code line at the end, not one for each change on the way.
+        const QSignalBlocker oneCodeLine(nameBox_);
+        nameBox_->setText(toQString(state.label->name));
+        optionFor(state.label->format).setChecked(true);
+    }
+    updateCode();
 }
 
 void EditorWindow::updateCode() {

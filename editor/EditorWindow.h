@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/CodeLine.h"
+#include "model/EditState.h"
 #include "model/SegmentArray.h"
 #include "model/SegmentNavigation.h"
 
@@ -11,12 +12,14 @@ class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QRadioButton;
 class QToolButton;
 
 namespace glyphor {
 
 class CollectionWindow;
+class EditHistory;
 class LineSurface;
 class SegmentFigure;
 
@@ -41,6 +44,7 @@ public:
 
 private:
     void createMenu();
+    void createEditEntries(QMenu& editMenu);
     void createControls();
     void showFigure();
     void connectHandlers();
@@ -52,6 +56,11 @@ private:
     void toggleActiveSegment();
     void toggleSegment(int segment);
     void clearFigure();
+    void pasteCode();
+    void invertFigure();
+    void mirrorLeftRight();
+    void mirrorTopBottom();
+    void openMenuBar();
     void copyCode();
     void collectCode();
     void showInfo();
@@ -60,6 +69,13 @@ private:
     void endProgram();
 
     OutputFormat outputFormat() const;
+    QRadioButton& optionFor(OutputFormat format) const;
+
+    // Edits go through the undo history, which shows each state through showState().
+    CodeBytes litSegments() const;
+    EditState currentState(bool withLabel) const;
+    void edit(const EditState& after);
+    void showState(const EditState& state);
 
     SegmentArray segments_;
     int highlightMode_ = 0;
@@ -80,6 +96,11 @@ private:
     QAction* endAction_ = nullptr;
     QAction* copyAction_ = nullptr;
     QAction* infoAction_ = nullptr;
+    QAction* pasteAction_ = nullptr;
+    QAction* invertAction_ = nullptr;
+    QAction* mirrorLeftRightAction_ = nullptr;
+    QAction* mirrorTopBottomAction_ = nullptr;
+    EditHistory* history_ = nullptr;
 
     // The collection window has no owner; it deletes itself when closed.
     QPointer<CollectionWindow> collection_;

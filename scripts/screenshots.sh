@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Takes the README's pictures from the real program in a private X server with a window
-# manager: docs/editor.png, the editor with the character "A" composed, and
-# docs/collection.png, a few characters gathered in the collection window. The pictures are
-# taken at twice the usual pixel density, so that they stay sharp on such screens; the README
-# shows them at half their size.
+# manager: docs/editor.png, the editor with the character "A" composed, docs/segments.png, the
+# empty figure with each segment's number written on it, and docs/collection.png, a few
+# characters gathered in the collection window. The pictures are taken at twice the usual pixel
+# density, so that they stay sharp on such screens; the README shows them at half their size.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-packages.sh test
@@ -59,6 +59,34 @@ compose A 3 15 4 7 8 11 5 10
 expect_code 'Case "A": i2cOut 184 : i2cOut 141'
 picture "$W" docs/editor.png
 
+# The figure alone, every segment off, cut out of the window's picture between its border
+# lines, with each segment's number written over the middle of its line.
+numbered_figure() { # file
+    local whole left top right bottom segment x y ratio
+    whole=$(mktemp --suffix .png)
+    ratio=$(pixel_ratio)
+    ratio=${ratio%%.*} # whole device pixels per pixel are enough for placing text
+    click_twips "$W" 515 3155 # Command_CLR
+    move_to_twips "$W" "${below_figure[@]}"
+    sleep 0.3
+    picture "$W" "$whole"
+    read -r left top <<<"$(twips_to_device "$W" 240 120)"
+    read -r right bottom <<<"$(twips_to_device "$W" 2160 2760)"
+    local draw=(-gravity NorthWest -font DejaVu-Sans-Bold -pointsize $((11 * ratio))
+        -fill '#a00000' -undercolor '#ffffffd0')
+    for segment in $(seq 0 15); do
+        read -r x y <<<"${segment_points[$segment]}"
+        read -r x y <<<"$(twips_to_device "$W" "$x" "$y")"
+        # The text's top-left corner, so that its middle lies on the segment's middle.
+        local width=$(((segment < 10 ? 4 : 8) * ratio))
+        draw+=(-annotate "+$((x - left - width))+$((y - top - 7 * ratio))" "$segment")
+    done
+    convert "$whole" -crop "$((right - left + 1))x$((bottom - top + 1))+$left+$top" +repage \
+        "${draw[@]}" "$1"
+    rm -f "$whole"
+    echo "wrote $1 ($(identify -format '%wx%h' "$1"))"
+}
+
 gather
 C=$(window_id "Zwischenablage")
 [ -n "$C" ] || fail "the collection window did not appear"
@@ -75,3 +103,6 @@ gather
 # Back onto the screen as a whole for its picture.
 xdotool windowmove --sync "$C" 100 100
 picture "$C" docs/collection.png
+
+# Last, as it clears the figure.
+numbered_figure docs/segments.png

@@ -6,7 +6,11 @@
 
 namespace glyphor {
 
-WindowShortcutsFirst::WindowShortcutsFirst(QWidget& window) : QObject(&window), window_(window) {}
+WindowShortcutsFirst::WindowShortcutsFirst(QWidget& window) : QObject(&window) {}
+
+void WindowShortcutsFirst::putFirst(const QAction& action) {
+    actions_.append(&action);
+}
 
 void WindowShortcutsFirst::watch(QWidget& textBox) {
     textBox.installEventFilter(this);
@@ -14,8 +18,7 @@ void WindowShortcutsFirst::watch(QWidget& textBox) {
 
 bool WindowShortcutsFirst::isWindowShortcut(const QKeyCombination& keys) const {
     const QKeySequence pressed(keys);
-    const auto actions = window_.findChildren<QAction*>();
-    for (const QAction* action : actions) {
+    for (const QAction* action : actions_) {
         if (action->isEnabled() && action->shortcut().matches(pressed) == QKeySequence::ExactMatch)
             return true;
     }

@@ -21,6 +21,8 @@ private slots:
     void everyControlHasAName();
     void noTwoControlsShareAName();
     void everyMenuEntryHasAName();
+    void editEntriesAreNamedByTheirCaptions_data();
+    void editEntriesAreNamedByTheirCaptions();
 
 private:
     QList<QWidget*> controls() const;
@@ -103,6 +105,41 @@ void tst_AccessibleNames::everyMenuEntryHasAName() {
                      qPrintable(QStringLiteral("entry %1 of %2").arg(i).arg(menu->objectName())));
         }
     }
+}
+
+void tst_AccessibleNames::editEntriesAreNamedByTheirCaptions_data() {
+    QTest::addColumn<QString>("entryName");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Einfügen") << "men_bearbeiten_einfuegen"
+                              << "Einfügen";
+    QTest::newRow("Rückgängig") << "men_bearbeiten_rueckgaengig"
+                                << "Rückgängig";
+    QTest::newRow("Wiederherstellen") << "men_bearbeiten_wiederherstellen"
+                                      << "Wiederherstellen";
+    QTest::newRow("Invertieren") << "men_bearbeiten_invertieren"
+                                 << "Invertieren";
+    QTest::newRow("Links/rechts spiegeln") << "men_bearbeiten_spiegeln_lr"
+                                           << "Links/rechts spiegeln";
+    QTest::newRow("Oben/unten spiegeln") << "men_bearbeiten_spiegeln_ou"
+                                         << "Oben/unten spiegeln";
+}
+
+// A screen reader reads the entries of "Bearbeiten" by their German captions, disabled or not.
+void tst_AccessibleNames::editEntriesAreNamedByTheirCaptions() {
+    QFETCH(QString, entryName);
+    QFETCH(QString, name);
+    QMenu* menu = editor_->findChild<QMenu*>(QStringLiteral("men_bearbeiten"));
+    QVERIFY(menu);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(menu);
+    QVERIFY(accessible);
+    for (int i = 0; i < accessible->childCount(); ++i) {
+        QAccessibleInterface* entry = accessible->child(i);
+        if (entry->object() && entry->object()->objectName() == entryName) {
+            QCOMPARE(entry->text(QAccessible::Name), name);
+            return;
+        }
+    }
+    QFAIL("the entry is not among the menu's accessible children");
 }
 
 QTEST_MAIN(tst_AccessibleNames)

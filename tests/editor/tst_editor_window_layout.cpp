@@ -49,6 +49,8 @@ private slots:
     void menuBar();
     void menus_data();
     void menus();
+    void editShortcuts_data();
+    void editShortcuts();
 };
 
 void TestEditorWindowLayout::startState() {
@@ -188,7 +190,8 @@ void TestEditorWindowLayout::tabOrder() {
     QWidget* const first = &driver().control<QWidget>("Command_CLR");
     QWidget* w = first;
     do {
-        if ((w->focusPolicy() & Qt::TabFocus) && driver().editor().isAncestorOf(w) && w->isVisible())
+        if ((w->focusPolicy() & Qt::TabFocus) && driver().editor().isAncestorOf(w) &&
+            w->isVisible())
             reached << w->objectName();
         w = w->nextInFocusChain();
     } while (w != first && reached.size() < 50);
@@ -218,19 +221,24 @@ void TestEditorWindowLayout::menus_data() {
     QTest::addColumn<QString>("entryName");
     QTest::addColumn<QString>("entryText");
     QTest::addColumn<QKeySequence>("shortcut");
+    QTest::addColumn<QStringList>("entries");
 
     QTest::newRow("Datei") << 0 << "Datei"
                            << "men_Datei"
                            << "men_datei_Ende"
-                           << "Ende" << QKeySequence(Qt::CTRL | Qt::Key_X);
+                           << "Ende" << QKeySequence(Qt::CTRL | Qt::Key_X) << QStringList{"Ende"};
     // The trailing blank belongs to the entry's text.
     QTest::newRow("Bearbeiten") << 1 << "Bearbeiten"
                                 << "men_bearbeiten"
                                 << "men_bearbeiten_kopieren"
-                                << "Kopieren " << QKeySequence(Qt::CTRL | Qt::Key_C);
+                                << "Kopieren " << QKeySequence(Qt::CTRL | Qt::Key_C)
+                                << QStringList{"Kopieren ",          "Einfügen",
+                                               "Rückgängig",         "Wiederherstellen",
+                                               "Invertieren",        "Links/rechts spiegeln",
+                                               "Oben/unten spiegeln"};
 }
 
-// The menus of the bar, each with its one entry.
+// The menus of the bar, each with its entries in order, the first one in detail.
 void TestEditorWindowLayout::menus() {
     QFETCH(int, position);
     QFETCH(QString, title);
@@ -238,6 +246,7 @@ void TestEditorWindowLayout::menus() {
     QFETCH(QString, entryName);
     QFETCH(QString, entryText);
     QFETCH(QKeySequence, shortcut);
+    QFETCH(QStringList, entries);
 
     const QList<QAction*> bar = driver().editor().menuBar()->actions();
     QVERIFY(position < bar.size());
@@ -245,11 +254,33 @@ void TestEditorWindowLayout::menus() {
     QMenu* menu = bar[position]->menu();
     QVERIFY(menu);
     QCOMPARE(menu->objectName(), menuName);
-    QCOMPARE(menu->actions().size(), 1);
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        texts << action->text();
+    QCOMPARE(texts, entries);
     QAction* entry = menu->actions().constFirst();
     QCOMPARE(entry->objectName(), entryName);
     QCOMPARE(entry->text(), entryText);
     QCOMPARE(entry->shortcut(), shortcut);
+}
+
+void TestEditorWindowLayout::editShortcuts_data() {
+    QTest::addColumn<QString>("entryName");
+    QTest::addColumn<QList<QKeySequence>>("shortcuts");
+    QTest::newRow("Einfügen") << "men_bearbeiten_einfuegen"
+                              << QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_V)};
+    QTest::newRow("Rückgängig") << "men_bearbeiten_rueckgaengig"
+                                << QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z)};
+    QTest::newRow("Wiederherstellen")
+        << "men_bearbeiten_wiederherstellen"
+        << QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y),
+                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
+}
+
+void TestEditorWindowLayout::editShortcuts() {
+    QFETCH(QString, entryName);
+    QFETCH(QList<QKeySequence>, shortcuts);
+    QCOMPARE(driver().control<QAction>(entryName).shortcuts(), shortcuts);
 }
 
 QTEST_MAIN(TestEditorWindowLayout)

@@ -59,6 +59,8 @@ private slots:
     void pointerAloneMovesNoFocus();
     void switchAnnouncesCheckedAndTheNewLine_data();
     void switchAnnouncesCheckedAndTheNewLine();
+    void editsAnnounceTheNewLine_data();
+    void editsAnnounceTheNewLine();
 
 private:
     QAccessibleInterface* figure();
@@ -66,6 +68,9 @@ private:
     QAccessibleInterface* codeBox();
     // The interfaces that were told they have the focus, in order.
     std::vector<QAccessibleInterface*> focusesHeard() const;
+    // The code lines the code box was said to hold, as values and as inserted text.
+    QStringList codeValuesHeard();
+    QStringList codeTextsHeard();
 
     std::unique_ptr<EditorDriver> d;
 };
@@ -104,6 +109,25 @@ std::vector<QAccessibleInterface*> TestAccessibleAnnouncements::focusesHeard() c
     for (const Announcement& a : heard()) {
         if (a.type == QAccessible::Focus)
             found.push_back(a.about);
+    }
+    return found;
+}
+
+QStringList TestAccessibleAnnouncements::codeValuesHeard() {
+    QStringList found;
+    for (const Announcement& a : heard()) {
+        if (a.about == codeBox() && a.type == QAccessible::ValueChanged)
+            found << a.value.toString();
+    }
+    return found;
+}
+
+QStringList TestAccessibleAnnouncements::codeTextsHeard() {
+    QStringList found;
+    for (const Announcement& a : heard()) {
+        if (a.about == codeBox() &&
+            (a.type == QAccessible::TextUpdated || a.type == QAccessible::TextInserted))
+            found << a.textInserted;
     }
     return found;
 }
@@ -196,6 +220,38 @@ void TestAccessibleAnnouncements::switchAnnouncesCheckedAndTheNewLine() {
         QVERIFY(valueHeard);
         QVERIFY(textHeard);
     }
+}
+
+void TestAccessibleAnnouncements::editsAnnounceTheNewLine_data() {
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("line");
+    const QString undo = QStringLiteral("men_bearbeiten_rueckgaengig");
+    QTest::newRow("Einfügen") << QStringList{"men_bearbeiten_einfuegen"} << "B: 1F,80";
+    QTest::newRow("Rückgängig") << QStringList{undo} << startCode;
+    QTest::newRow("Wiederherstellen")
+        << QStringList{undo, "men_bearbeiten_wiederherstellen"} << "Case \"\": i2cOut 0 : i2cOut 4";
+    QTest::newRow("Invertieren") << QStringList{"men_bearbeiten_invertieren"}
+                                 << "Case \"\": i2cOut 255 : i2cOut 251";
+    QTest::newRow("Links/rechts spiegeln")
+        << QStringList{"men_bearbeiten_spiegeln_lr"} << "Case \"\": i2cOut 32 : i2cOut 0";
+}
+
+// After a change from the menu the screen reader hears the new line once, and no line on the
+// way to it: a paste changes segments, name and form, but only the last line is said.
+void TestAccessibleAnnouncements::editsAnnounceTheNewLine() {
+    QFETCH(QStringList, entries);
+    QFETCH(QString, line);
+    d->figure().setFocus(Qt::TabFocusReason);
+    d->pressKey(Qt::Key_Right);
+    d->pressKey(Qt::Key_Space);
+    putOnClipboard(QStringLiteral("B: 1F,80"));
+    for (const QString& entry : entries) {
+        heard().clear();
+        d->trigger(entry);
+    }
+    QCOMPARE(d->code(), line);
+    QCOMPARE(codeValuesHeard(), QStringList{line});
+    QCOMPARE(codeTextsHeard(), QStringList{line});
 }
 
 QTEST_MAIN(TestAccessibleAnnouncements)

@@ -1,0 +1,380 @@
+// Editing a character that exists already: a code line pasted from the clipboard, undo and redo
+// of every kind of change, mirror images and the inverse, and the menus reached by F10. Keys go
+// through the window system, as a keyboard's do.
+
+#include "tests/support/EditorTest.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+using namespace glyphor;
+using namespace glyphor::test;
+
+namespace {
+
+const QString pasteEntry = QStringLiteral("men_bearbeiten_einfuegen");
+const QString undoEntry = QStringLiteral("men_bearbeiten_rueckgaengig");
+const QString redoEntry = QStringLiteral("men_bearbeiten_wiederherstellen");
+
+// What the user sees of the character: its lit segments, its name, the option chosen and the
+// code line.
+struct Shown {
+    QList<int> lit;
+    QString name;
+    QString option;
+    QString code;
+
+    friend bool operator==(const Shown&, const Shown&) = default;
+};
+
+char* toString(const Shown& shown) {
+    QStringList lit;
+    for (int segment : shown.lit)
+        lit << QString::number(segment);
+    return QTest::toString(
+        QStringLiteral("lit {%1}, name \"%2\", %3, %4")
+            .arg(lit.join(QLatin1Char(',')), shown.name, shown.option, shown.code));
+}
+
+} // namespace
+
+class TestEditorWindowEditing : public EditorTest {
+    Q_OBJECT
+
+private slots:
+    void pasteShowsTheLine_data();
+    void pasteShowsTheLine();
+    void pasteEntryFollowsClipboard();
+    void pasteKeyWhereFocused_data();
+    void pasteKeyWhereFocused();
+    void undoKeyInNameBoxIsItsOwn();
+    void undoAndRedoEachStep_data();
+    void undoAndRedoEachStep();
+    void undoGoesBackStepByStep();
+    void changelessStepsAreNoSteps_data();
+    void changelessStepsAreNoSteps();
+    void mirrorsAndInverse_data();
+    void mirrorsAndInverse();
+    void f10ReachesTheMenus_data();
+    void f10ReachesTheMenus();
+
+private:
+    Shown shown() const;
+    void light(const QList<int>& segments);
+    QAction& action(const QString& name) const {
+        return requireChild<QAction>(driver().editor(), name);
+    }
+    void doStep(const QString& step);
+};
+
+Shown TestEditorWindowEditing::shown() const {
+    Shown result;
+    for (int i = 0; i < 16; ++i) {
+        if (driver().editor().segments()[i].borderColor == blue)
+            result.lit << i;
+    }
+    result.name = driver().nameBox().text();
+    for (const char* option : {"Option_mit_Code", "Option_dez", "Option_hex"}) {
+        if (driver().control<QRadioButton>(QString::fromLatin1(option)).isChecked())
+            result.option = QString::fromLatin1(option);
+    }
+    result.code = driver().code();
+    return result;
+}
+
+void TestEditorWindowEditing::light(const QList<int>& segments) {
+    for (int segment : segments)
+        driver().toggleSegment(segment);
+}
+
+void TestEditorWindowEditing::pasteShowsTheLine_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QList<int>>("lit");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("code");
+
+    const QList<int> a{0, 1, 2, 4, 5, 6, 9, 13};
+    QTest::newRow("mit Code, read while hex is chosen") << "Option_hex"
+                                                        << "Case \"A\": i2cOut 119 : i2cOut 34"
+                                                        << "Option_mit_Code" << a << "A"
+                                                        << "Case \"A\": i2cOut 119 : i2cOut 34";
+    QTest::newRow("dezimal") << "Option_mit_Code"
+                             << "A: 119,34"
+                             << "Option_dez" << a << "A"
+                             << "A: 119,34";
+    QTest::newRow("hex") << "Option_hex"
+                         << "A: 77,22"
+                         << "Option_hex" << a << "A"
+                         << "A: 77,22";
+    QTest::newRow("hex letters, read while dezimal is chosen")
+        << "Option_dez"
+        << "a: 7f,4"
+        << "Option_hex" << QList<int>{0, 1, 2, 3, 4, 5, 6, 10} << "a"
+        << "a: 7F,4";
+    QTest::newRow("digits only, read as the chosen hex")
+        << "Option_hex"
+        << "10,11"
+        << "Option_hex" << QList<int>{4, 8, 12} << ""
+        << "10,11";
+    QTest::newRow("the first code line of several, written by hand")
+        << "Option_mit_Code"
+        << "Zeichen:\r\n  case \"8\" : I2COUT 185:i2cout 157 ' acht\nB: 1,2"
+        << "Option_mit_Code" << QList<int>{0, 3, 4, 5, 7, 8, 10, 11, 12, 15} << "8"
+        << "Case \"8\": i2cOut 185 : i2cOut 157";
+}
+
+// Segments lit before and not in the line go out; the figure shows exactly the line.
+void TestEditorWindowEditing::pasteShowsTheLine() {
+    QFETCH(QString, chosen);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, option);
+    QFETCH(QList<int>, lit);
+    QFETCH(QString, name);
+    QFETCH(QString, code);
+
+    light({3, 14});
+    driver().typeInto(driver().nameBox(), QStringLiteral("vorher"));
+    driver().click(chosen); // the option keeps the focus
+    putOnClipboard(clipboard);
+
+    driver().pressKey(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(shown(), (Shown{lit, name, option, code}));
+}
+
+void TestEditorWindowEditing::pasteEntryFollowsClipboard() {
+    QAction& paste = action(pasteEntry);
+    putOnClipboard(QStringLiteral("kein Code"));
+    QVERIFY(!paste.isEnabled());
+    putOnClipboard(QStringLiteral("Text\nA: 77,22\n"));
+    QVERIFY(paste.isEnabled());
+    putOnClipboard(QString());
+    QVERIFY(!paste.isEnabled());
+    // A copy of the window's own code line is a code line too.
+    driver().click(QStringLiteral("Command_copy"));
+    QVERIFY(paste.isEnabled());
+
+    // Disabled, the key does nothing.
+    light({5});
+    putOnClipboard(QStringLiteral("A: 300,1"));
+    QVERIFY(!paste.isEnabled());
+    const Shown before = shown();
+    driver().pressKey(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(shown(), before);
+}
+
+void TestEditorWindowEditing::pasteKeyWhereFocused_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("pastesLine");
+    QTest::newRow("Zeichen keeps its own paste") << "Zeichen" << false;
+    QTest::newRow("Code keeps its own paste") << "Code" << false;
+    QTest::newRow("a button") << "Command_copy" << true;
+    QTest::newRow("an option") << "Option_mit_Code" << true;
+    QTest::newRow("the figure") << "Figur" << true;
+}
+
+void TestEditorWindowEditing::pasteKeyWhereFocused() {
+    QFETCH(QString, focus);
+    QFETCH(bool, pastesLine);
+    const QString line = QStringLiteral("Case \"8\": i2cOut 185 : i2cOut 157");
+    putOnClipboard(line);
+    QWidget& target = driver().control<QWidget>(focus);
+    target.setFocus(Qt::TabFocusReason);
+    if (auto* box = qobject_cast<QLineEdit*>(&target))
+        box->selectAll();
+
+    driver().pressKey(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(shown().lit.size(), pastesLine ? 10 : 0);
+    if (focus == QLatin1String("Zeichen")) {
+        QCOMPARE(driver().nameBox().text(), line);
+        // Ctrl+C there still copies the code line, not the selected name.
+        driver().nameBox().selectAll();
+        putOnClipboard(QStringLiteral("vorher"));
+        driver().pressKey(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboardText(), driver().code());
+        QCOMPARE(clipboardText(), QStringLiteral("Case \"%1\": i2cOut 0 : i2cOut 0").arg(line));
+    } else if (focus == QLatin1String("Code")) {
+        QCOMPARE(driver().code(), line);
+        QCOMPARE(driver().nameBox().text(), QString());
+    } else {
+        QCOMPARE(driver().code(), line);
+    }
+}
+
+// Ctrl+Z in the name box undoes typing there and leaves the figure's history alone.
+void TestEditorWindowEditing::undoKeyInNameBoxIsItsOwn() {
+    light({5});
+    driver().typeInto(driver().nameBox(), QStringLiteral("AB"));
+    driver().pressKey(Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(driver().nameBox().text() != QLatin1String("AB"));
+    QCOMPARE(shown().lit, QList<int>{5});
+    QVERIFY(action(undoEntry).isEnabled());
+}
+
+void TestEditorWindowEditing::undoAndRedoEachStep_data() {
+    QTest::addColumn<QString>("step");
+    for (const char* step :
+         {"pointer press", "Space on the figure", "accessible toggle", "Command_CLR", "Einfügen",
+          "Invertieren", "Links/rechts spiegeln", "Oben/unten spiegeln"})
+        QTest::newRow(step) << QString::fromUtf8(step);
+}
+
+void TestEditorWindowEditing::doStep(const QString& step) {
+    if (step == QLatin1String("pointer press")) {
+        driver().toggleSegment(11);
+    } else if (step == QLatin1String("Space on the figure")) {
+        driver().figure().setFocus(Qt::TabFocusReason);
+        driver().pressKey(Qt::Key_Up); // the upper centre stroke, segment 13
+        driver().pressKey(Qt::Key_Space);
+    } else if (step == QLatin1String("accessible toggle")) {
+        QAccessibleInterface* figure = QAccessible::queryAccessibleInterface(&driver().figure());
+        figure->child(11)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    } else if (step == QLatin1String("Command_CLR")) {
+        driver().click(step);
+    } else if (step == QLatin1String("Einfügen")) {
+        putOnClipboard(QStringLiteral("B: 1F,80"));
+        driver().pressKey(Qt::Key_V, Qt::ControlModifier);
+    } else {
+        for (QAction* entry : driver().editor().findChildren<QAction*>()) {
+            if (entry->text() == step)
+                entry->trigger();
+        }
+    }
+}
+
+void TestEditorWindowEditing::undoAndRedoEachStep() {
+    QFETCH(QString, step);
+    light({0, 3, 9});
+    driver().typeInto(driver().nameBox(), QStringLiteral("N"));
+    driver().click(QStringLiteral("Option_dez"));
+    const Shown before = shown();
+
+    doStep(step);
+    const Shown after = shown();
+    QVERIFY(after != before);
+    QVERIFY(!action(redoEntry).isEnabled());
+    // Keys go to the window: a button has the focus, not a text box.
+    driver().control<QWidget>(QStringLiteral("Command_copy")).setFocus();
+
+    driver().pressKey(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(shown(), before);
+    QVERIFY(action(redoEntry).isEnabled());
+    driver().pressKey(Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(shown(), after);
+    driver().pressKey(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(shown(), before);
+    driver().pressKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(shown(), after);
+    QVERIFY(!action(redoEntry).isEnabled());
+    QCOMPARE(action(undoEntry).text(), QStringLiteral("Rückgängig"));
+    QCOMPARE(action(redoEntry).text(), QStringLiteral("Wiederherstellen"));
+}
+
+// Undoing a toggle leaves a name typed since alone; only a paste brings the name back.
+void TestEditorWindowEditing::undoGoesBackStepByStep() {
+    QAction& undo = action(undoEntry);
+    QVERIFY(!undo.isEnabled());
+    light({2, 7});
+    driver().typeInto(driver().nameBox(), QStringLiteral("X"));
+    putOnClipboard(QStringLiteral("Y: 3,0"));
+    driver().trigger(pasteEntry);
+    QCOMPARE(shown(), (Shown{{0, 1}, "Y", "Option_dez", "Y: 3,0"}));
+
+    driver().trigger(undoEntry);
+    QCOMPARE(shown(), (Shown{{2, 7}, "X", "Option_mit_Code", "Case \"X\": i2cOut 132 : i2cOut 0"}));
+    driver().trigger(undoEntry);
+    QCOMPARE(shown(), (Shown{{2}, "X", "Option_mit_Code", "Case \"X\": i2cOut 4 : i2cOut 0"}));
+    driver().trigger(undoEntry);
+    QCOMPARE(shown(), (Shown{{}, "X", "Option_mit_Code", "Case \"X\": i2cOut 0 : i2cOut 0"}));
+    QVERIFY(!undo.isEnabled());
+
+    // A new step after an undo drops what could have been redone.
+    driver().trigger(redoEntry);
+    driver().toggleSegment(15);
+    QVERIFY(!action(redoEntry).isEnabled());
+    driver().trigger(undoEntry);
+    QCOMPARE(shown().lit, QList<int>{2});
+}
+
+void TestEditorWindowEditing::changelessStepsAreNoSteps_data() {
+    QTest::addColumn<QString>("step");
+    QTest::newRow("press in a gap") << "gap";
+    QTest::newRow("clear on an empty figure") << "Command_CLR";
+    QTest::newRow("paste of the line shown") << "paste";
+    QTest::newRow("mirror of an empty figure") << "Links/rechts spiegeln";
+}
+
+void TestEditorWindowEditing::changelessStepsAreNoSteps() {
+    QFETCH(QString, step);
+    driver().typeInto(driver().codeBox(), QStringLiteral("von Hand"));
+    if (step == QLatin1String("gap")) {
+        driver().toggle(figureCentre);
+    } else if (step == QLatin1String("paste")) {
+        putOnClipboard(startCode);
+        driver().trigger(pasteEntry);
+    } else {
+        doStep(step);
+    }
+    QVERIFY(!action(undoEntry).isEnabled());
+    // The code line is written anew all the same, as after any press.
+    QCOMPARE(driver().code(), startCode);
+}
+
+void TestEditorWindowEditing::mirrorsAndInverse_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QList<int>>("lit");
+    QTest::addColumn<QList<int>>("image");
+    QTest::newRow("L, left to right")
+        << "men_bearbeiten_spiegeln_lr" << QList<int>{0, 4, 7, 12} << QList<int>{0, 8, 11, 12};
+    QTest::newRow("F, top to bottom")
+        << "men_bearbeiten_spiegeln_ou" << QList<int>{3, 4, 5, 7, 15} << QList<int>{0, 4, 5, 7, 12};
+    QTest::newRow("K, inverted") << "men_bearbeiten_invertieren" << QList<int>{4, 7, 9, 14}
+                                 << QList<int>{0, 1, 2, 3, 5, 6, 8, 10, 11, 12, 13, 15};
+}
+
+void TestEditorWindowEditing::mirrorsAndInverse() {
+    QFETCH(QString, entry);
+    QFETCH(QList<int>, lit);
+    QFETCH(QList<int>, image);
+    light(lit);
+    driver().trigger(entry);
+    QCOMPARE(shown().lit, image);
+}
+
+void TestEditorWindowEditing::f10ReachesTheMenus_data() {
+    QTest::addColumn<QList<Qt::Key>>("keys");
+    QTest::addColumn<QString>("reached");
+    QTest::newRow("Ende, the first entry") << QList<Qt::Key>{Qt::Key_Return} << "Ende";
+    QTest::newRow("? at the end of the bar")
+        << QList<Qt::Key>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Return} << "?";
+    QTest::newRow("Invertieren in Bearbeiten")
+        << QList<Qt::Key>{Qt::Key_Right, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Return}
+        << "Invertieren";
+}
+
+void TestEditorWindowEditing::f10ReachesTheMenus() {
+    QFETCH(QList<Qt::Key>, keys);
+    QFETCH(QString, reached);
+    driver().typeInto(driver().nameBox(), QStringLiteral("in Zeichen"));
+    QString triggered;
+    for (QAction* entry : driver().editor().findChildren<QAction*>()) {
+        connect(entry, &QAction::triggered, entry,
+                [&triggered, entry] { triggered = entry->text(); });
+    }
+
+    driver().pressKey(Qt::Key_F10);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("men_Datei"));
+    for (Qt::Key key : keys)
+        driver().pressKey(key);
+    QCOMPARE(triggered, reached);
+    if (reached == QLatin1String("?")) {
+        QTRY_VERIFY(visibleTopLevel(QStringLiteral("Info_Dialog")));
+    }
+}
+
+QTEST_MAIN(TestEditorWindowEditing)
+#include "tst_editor_window_editing.moc"
