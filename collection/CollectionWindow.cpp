@@ -1,8 +1,8 @@
 #include "collection/CollectionWindow.h"
 
+#include "resources/Pictures.h"
 #include "toolkit/Clipboard.h"
 #include "toolkit/MultiLineText.h"
-#include "resources/Pictures.h"
 #include "toolkit/Twips.h"
 #include "toolkit/WindowSettings.h"
 
@@ -61,6 +61,10 @@ void CollectionWindow::showLastLine() {
 
 QString CollectionWindow::text() const {
     return textWithCrLf(*textBox_->document());
+}
+
+QTextDocument* CollectionWindow::document() const {
+    return textBox_->document();
 }
 
 void CollectionWindow::closeEvent(QCloseEvent* event) {

@@ -1,18 +1,20 @@
 #include "editor/EditorWindow.h"
 
-#include "toolkit/SetTextAnnounced.h"
-#include "model/BorderLines.h"
-#include "toolkit/Clipboard.h"
 #include "collection/CollectionWindow.h"
-#include "toolkit/Controls.h"
-#include "model/HitZones.h"
+#include "figure/AccessibleSegmentName.h"
+#include "figure/SegmentFigure.h"
 #include "info/InfoDialog.h"
+#include "model/BorderLines.h"
+#include "model/CodeLineReader.h"
+#include "model/HitZones.h"
+#include "overview/OverviewWindow.h"
+#include "resources/Pictures.h"
+#include "toolkit/Clipboard.h"
+#include "toolkit/Controls.h"
 #include "toolkit/LinePainter.h"
 #include "toolkit/LineSurface.h"
-#include "resources/Pictures.h"
 #include "toolkit/QtText.h"
-#include "figure/SegmentFigure.h"
-#include "figure/AccessibleSegmentName.h"
+#include "toolkit/SetTextAnnounced.h"
 #include "toolkit/Twips.h"
 #include "toolkit/WindowSettings.h"
 #include "toolkit/WindowShortcutsFirst.h"
@@ -58,9 +60,13 @@ EditorWindow::EditorWindow(QWidget* parent)
     load();
 }
 
-EditorWindow::~EditorWindow() = default;
+EditorWindow::~EditorWindow() {
+    delete overview_.data();
+}
 
-CollectionWindow* EditorWindow::collectionWindow() const { return collection_; }
+CollectionWindow* EditorWindow::collectionWindow() const {
+    return collection_;
+}
 
 void EditorWindow::createMenu() {
     QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("Datei"));
@@ -74,6 +80,11 @@ void EditorWindow::createMenu() {
     copyAction_ = editMenu->addAction(QStringLiteral("Kopieren "));
     copyAction_->setObjectName(QStringLiteral("men_bearbeiten_kopieren"));
     copyAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+
+    QMenu* viewMenu = menuBar()->addMenu(QStringLiteral("Ansicht"));
+    viewMenu->setObjectName(QStringLiteral("men_ansicht"));
+    overviewAction_ = viewMenu->addAction(QStringLiteral("Zeichensatz"));
+    overviewAction_->setObjectName(QStringLiteral("men_ansicht_zeichensatz"));
 
     infoAction_ = menuBar()->addAction(QStringLiteral("?"));
     infoAction_->setObjectName(QStringLiteral("men_info"));
@@ -102,8 +113,8 @@ void EditorWindow::createControls() {
                                       QStringLiteral("dezimal"));
     hexOption_ = makeOptionButton(w, QStringLiteral("Option_hex"), {2640, 2400, 1215, 255},
                                   QStringLiteral("hex"));
-    nameBox_ = makeTextBox(w, QStringLiteral("Zeichen"), {3840, 1657, 495, 300},
-                           courierNew(9.75, false));
+    nameBox_ =
+        makeTextBox(w, QStringLiteral("Zeichen"), {3840, 1657, 495, 300}, courierNew(9.75, false));
     collectButton_ = makePictureButton(w, QStringLiteral("Command_Zwischenablage"),
                                        {5520, 2280, 550, 550}, pictures::sheet, copyToolTip);
     clearButton_->setAccessibleName(QStringLiteral("Alle Segmente löschen"));
@@ -135,7 +146,8 @@ void EditorWindow::createControls() {
 void EditorWindow::showFigure() {
     for (int i = 0; i < segmentCount; ++i) {
         surface_->addLine(segments_[i]); // line number i is segment i
-        figure_->describeSegment(i, accessibleSegmentName(i), lineBounds(segments_[i]).toAlignedRect());
+        figure_->describeSegment(i, accessibleSegmentName(i),
+                                 lineBounds(segments_[i]).toAlignedRect());
     }
     for (const LineRecord& border : borderLines)
         surface_->addLine(border);
@@ -160,6 +172,7 @@ void EditorWindow::connectHandlers() {
     connect(endAction_, &QAction::triggered, this, &EditorWindow::endProgram);
     connect(copyAction_, &QAction::triggered, this, &EditorWindow::copyCode);
     connect(infoAction_, &QAction::triggered, this, &EditorWindow::showInfo);
+    connect(overviewAction_, &QAction::triggered, this, &EditorWindow::showOverview);
 }
 
 void EditorWindow::load() {
@@ -211,12 +224,16 @@ void EditorWindow::clearFigure() {
     updateCode();
 }
 
-void EditorWindow::copyCode() { setClipboardText(codeBox_->text()); }
+void EditorWindow::copyCode() {
+    setClipboardText(codeBox_->text());
+}
 
 void EditorWindow::collectCode() {
     if (!collection_ || !collection_->isVisible()) {
         collection_ = new CollectionWindow; // top-level, no owner; it deletes itself when closed
         collection_->show();
+        if (overview_)
+            overview_->follow(collection_->document());
     }
     collection_->append(codeBox_->text());
 }
@@ -224,6 +241,33 @@ void EditorWindow::collectCode() {
 void EditorWindow::showInfo() {
     auto* dialog = new InfoDialog(this); // owned by this window until it closes and deletes itself
     dialog->open();
+}
+
+// The overview shows the gathered lines while the collection window is open, otherwise the
+// clipboard's.
+void EditorWindow::showOverview() {
+    if (!overview_) {
+        // Top-level, no owner; it deletes itself when closed.
+        overview_ = new OverviewWindow([this] { return outputFormat(); });
+        overview_->follow(collection_ && collection_->isVisible() ? collection_->document()
+                                                                  : nullptr);
+        connect(overview_, &OverviewWindow::characterChosen, this, &EditorWindow::showCharacter);
+    }
+    overview_->show();
+    overview_->raise();
+    overview_->activateWindow();
+}
+
+void EditorWindow::showCharacter(const ReadLine& character) {
+    lightExactly(segments_, character.bytes, litColor_);
+    nameBox_->setText(toQString(character.name));
+    QRadioButton* option = character.format == OutputFormat::WithCode  ? withCodeOption_
+                           : character.format == OutputFormat::Decimal ? decimalOption_
+                                                                       : hexOption_;
+    option->setChecked(true);
+    updateCode();
+    raise();
+    activateWindow();
 }
 
 // One option is selected from the moment the window has loaded, and options only ever pass the
@@ -249,6 +293,8 @@ void EditorWindow::endProgram() {
     // sends a closed top-level window no second close event, but that is Qt's own detail.)
     if (collection_ && collection_->isVisible())
         collection_->close();
+    if (overview_)
+        overview_->close();
 }
 
 } // namespace glyphor

@@ -17,6 +17,8 @@ class QToolButton;
 namespace glyphor {
 
 class CollectionWindow;
+class OverviewWindow;
+struct ReadLine;
 class LineSurface;
 class SegmentFigure;
 
@@ -38,6 +40,10 @@ public:
     int highlightMode() const { return highlightMode_; }
     CollectionWindow* collectionWindow() const;
 
+    // Shows a character in the figure, the character box and the code line, and brings this
+    // window to the front.
+    void showCharacter(const ReadLine& character);
+
 private:
     void createMenu();
     void createControls();
@@ -54,6 +60,7 @@ private:
     void copyCode();
     void collectCode();
     void showInfo();
+    void showOverview();
 
     void updateCode();
     void endProgram();
@@ -80,9 +87,13 @@ private:
     QAction* endAction_ = nullptr;
     QAction* copyAction_ = nullptr;
     QAction* infoAction_ = nullptr;
+    QAction* overviewAction_ = nullptr;
 
     // The collection window has no owner; it deletes itself when closed.
     QPointer<CollectionWindow> collection_;
+    // Nor has the overview; it goes with this window at the latest, as it asks it for the
+    // chosen output format.
+    QPointer<OverviewWindow> overview_;
 };
 
 } // namespace glyphor
