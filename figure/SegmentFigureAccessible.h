@@ -1,10 +1,8 @@
 #pragma once
 
-#include "model/SegmentIndex.h"
+#include "toolkit/AccessibleChildCache.h"
 
 #include <QAccessibleWidget>
-
-#include <array>
 
 namespace glyphor {
 
@@ -16,9 +14,6 @@ class SegmentFigure;
 class SegmentFigureAccessible : public QAccessibleWidget {
 public:
     explicit SegmentFigureAccessible(SegmentFigure* figure);
-    ~SegmentFigureAccessible() override;
-    SegmentFigureAccessible(const SegmentFigureAccessible&) = delete;
-    SegmentFigureAccessible& operator=(const SegmentFigureAccessible&) = delete;
 
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
@@ -29,7 +24,7 @@ public:
 private:
     SegmentFigure* figure() const;
 
-    mutable std::array<QAccessible::Id, segmentCount> itemIds_{};
+    mutable AccessibleChildCache items_;
 };
 
 // Lets Qt make the interface above for every SegmentFigure. Installing it again does nothing.

@@ -4,44 +4,16 @@
 
 namespace glyphor {
 
-GlyphAccessible::GlyphAccessible(GlyphGrid& grid, int index) : grid_(&grid), index_(index) {}
+GlyphAccessible::GlyphAccessible(GlyphGrid& grid, int index)
+    : AccessibleChild(grid), index_(index) {}
 
+GlyphGrid* GlyphAccessible::grid() const {
+    return static_cast<GlyphGrid*>(owner());
+}
+
+// The set may have shrunk below this place since the item was made.
 bool GlyphAccessible::isValid() const {
-    return grid_ && index_ < grid_->glyphCount();
-}
-
-// A glyph is no object of its own; events about it name this interface instead.
-QObject* GlyphAccessible::object() const {
-    return nullptr;
-}
-
-QWindow* GlyphAccessible::window() const {
-    QAccessibleInterface* grid = parent();
-    return grid ? grid->window() : nullptr;
-}
-
-QAccessibleInterface* GlyphAccessible::parent() const {
-    return QAccessible::queryAccessibleInterface(grid_.data());
-}
-
-QAccessibleInterface* GlyphAccessible::child(int) const {
-    return nullptr;
-}
-
-int GlyphAccessible::childCount() const {
-    return 0;
-}
-
-int GlyphAccessible::indexOfChild(const QAccessibleInterface*) const {
-    return -1;
-}
-
-QAccessibleInterface* GlyphAccessible::childAt(int, int) const {
-    return nullptr;
-}
-
-QAccessibleInterface* GlyphAccessible::focusChild() const {
-    return nullptr;
+    return grid() && index_ < grid()->glyphCount();
 }
 
 QString GlyphAccessible::text(QAccessible::Text t) const {
@@ -49,22 +21,16 @@ QString GlyphAccessible::text(QAccessible::Text t) const {
         return {};
     switch (t) {
     case QAccessible::Name:
-        return grid_->accessibleName(index_);
+        return grid()->accessibleName(index_);
     case QAccessible::Description:
-        return grid_->accessibleDescription(index_);
+        return grid()->accessibleDescription(index_);
     default:
         return {};
     }
 }
 
-void GlyphAccessible::setText(QAccessible::Text, const QString&) {}
-
-// In screen coordinates, as assistive technology measures.
 QRect GlyphAccessible::rect() const {
-    if (!isValid())
-        return {};
-    const QRect cell = grid_->cellRect(index_);
-    return {grid_->mapToGlobal(cell.topLeft()), cell.size()};
+    return isValid() ? onScreen(grid()->cellRect(index_)) : QRect();
 }
 
 QAccessible::Role GlyphAccessible::role() const {
@@ -77,11 +43,12 @@ QAccessible::State GlyphAccessible::state() const {
         state.invalid = true;
         return state;
     }
+    GlyphGrid* const g = grid();
     state.focusable = true;
     state.selectable = true;
-    state.focused = grid_->hasFocus() && grid_->focusedGlyph() == index_;
-    state.selected = grid_->focusedGlyph() == index_;
-    state.invisible = !grid_->isVisible();
+    state.focused = g->hasFocus() && g->focusedGlyph() == index_;
+    state.selected = g->focusedGlyph() == index_;
+    state.invisible = !g->isVisible();
     return state;
 }
 
@@ -96,7 +63,7 @@ QStringList GlyphAccessible::actionNames() const {
 
 void GlyphAccessible::doAction(const QString& actionName) {
     if (isValid() && actionName == pressAction())
-        grid_->choose(index_);
+        grid()->choose(index_);
 }
 
 QStringList GlyphAccessible::keyBindingsForAction(const QString&) const {

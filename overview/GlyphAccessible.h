@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QAccessibleInterface>
-#include <QPointer>
+#include "toolkit/AccessibleChild.h"
 
 namespace glyphor {
 
@@ -11,22 +10,12 @@ class GlyphGrid;
 // it stands, described as a repeat when its name is, focused while it has the grid's focus.
 // Its press action opens it as a click does. It stands for a place in the grid, so it names
 // whatever glyph stands there now.
-class GlyphAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class GlyphAccessible : public AccessibleChild, public QAccessibleActionInterface {
 public:
     GlyphAccessible(GlyphGrid& grid, int index);
 
     bool isValid() const override;
-    QObject* object() const override;
-    QWindow* window() const override;
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int index) const override;
-    int childCount() const override;
-    int indexOfChild(const QAccessibleInterface* child) const override;
-    QAccessibleInterface* childAt(int x, int y) const override;
-    QAccessibleInterface* focusChild() const override;
-
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text t, const QString& text) override;
     QRect rect() const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
@@ -38,7 +27,8 @@ public:
     QStringList keyBindingsForAction(const QString& actionName) const override;
 
 private:
-    QPointer<GlyphGrid> grid_;
+    GlyphGrid* grid() const;
+
     int index_;
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QAccessibleWidget>
+#include "toolkit/AccessibleChildCache.h"
 
-#include <vector>
+#include <QAccessibleWidget>
 
 namespace glyphor {
 
@@ -14,9 +14,6 @@ class GlyphGrid;
 class GlyphGridAccessible : public QAccessibleWidget {
 public:
     explicit GlyphGridAccessible(GlyphGrid* grid);
-    ~GlyphGridAccessible() override;
-    GlyphGridAccessible(const GlyphGridAccessible&) = delete;
-    GlyphGridAccessible& operator=(const GlyphGridAccessible&) = delete;
 
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
@@ -27,7 +24,7 @@ public:
 private:
     GlyphGrid* grid() const;
 
-    mutable std::vector<QAccessible::Id> itemIds_;
+    mutable AccessibleChildCache items_;
 };
 
 // Lets Qt make the interface above for every GlyphGrid. Installing it again does nothing.
