@@ -42,6 +42,8 @@ OverviewWindow::OverviewWindow(std::function<OutputFormat()> chosenFormat, QWidg
     scrollArea_->setWidgetResizable(false);
     scrollArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     scrollArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab goes to the glyphs, not to the frame around them.
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
     grid_ = new GlyphGrid(source_->set());
     grid_->setObjectName(QStringLiteral("Glyphen"));
     grid_->setAccessibleName(QStringLiteral("Zeichen"));
