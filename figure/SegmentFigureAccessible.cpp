@@ -6,7 +6,7 @@
 namespace glyphor {
 
 SegmentFigureAccessible::SegmentFigureAccessible(SegmentFigure* figure)
-    : QAccessibleWidget(figure, QAccessible::Grouping) {}
+    : AccessibleItemsWidget(figure, QAccessible::Grouping) {}
 
 SegmentFigure* SegmentFigureAccessible::figure() const {
     return static_cast<SegmentFigure*>(widget());
@@ -16,28 +16,13 @@ int SegmentFigureAccessible::childCount() const {
     return segmentCount;
 }
 
-QAccessibleInterface* SegmentFigureAccessible::child(int index) const {
-    if (index < 0 || index >= segmentCount)
-        return nullptr;
-    return items_.item(index, [&] { return new SegmentAccessible(*figure(), index); });
+QAccessibleInterface* SegmentFigureAccessible::makeItem(int index) const {
+    return new SegmentAccessible(*figure(), index);
 }
 
-int SegmentFigureAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    return items_.indexOf(child);
-}
-
-QAccessibleInterface* SegmentFigureAccessible::childAt(int x, int y) const {
-    for (int i = 0; i < segmentCount; ++i) {
-        QAccessibleInterface* item = child(i);
-        if (item->rect().contains(x, y))
-            return item;
-    }
-    return nullptr;
-}
-
-QAccessibleInterface* SegmentFigureAccessible::focusChild() const {
+int SegmentFigureAccessible::focusedItem() const {
     const int highlighted = figure()->highlightedSegment();
-    return figure()->hasFocus() && highlighted != noSegment ? child(highlighted) : nullptr;
+    return highlighted != noSegment ? highlighted : -1;
 }
 
 void installSegmentFigureAccessibility() {

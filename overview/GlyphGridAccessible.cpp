@@ -6,7 +6,7 @@
 namespace glyphor {
 
 GlyphGridAccessible::GlyphGridAccessible(GlyphGrid* grid)
-    : QAccessibleWidget(grid, QAccessible::List) {}
+    : AccessibleItemsWidget(grid, QAccessible::List) {}
 
 GlyphGrid* GlyphGridAccessible::grid() const {
     return static_cast<GlyphGrid*>(widget());
@@ -16,25 +16,17 @@ int GlyphGridAccessible::childCount() const {
     return grid()->glyphCount();
 }
 
-QAccessibleInterface* GlyphGridAccessible::child(int index) const {
-    if (index < 0 || index >= childCount())
-        return nullptr;
-    return items_.item(index, [&] { return new GlyphAccessible(*grid(), index); });
-}
-
-int GlyphGridAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    const int index = items_.indexOf(child);
-    return index < childCount() ? index : -1;
-}
-
-// Only the glyph under the point, found from the grid's layout: not a walk through them all.
+// Only the glyph under the point, found from the grid's layout: a set may have thousands.
 QAccessibleInterface* GlyphGridAccessible::childAt(int x, int y) const {
     return child(grid()->glyphAt(grid()->mapFromGlobal(QPoint(x, y))));
 }
 
-QAccessibleInterface* GlyphGridAccessible::focusChild() const {
-    const int focused = grid()->focusedGlyph();
-    return grid()->hasFocus() && focused >= 0 ? child(focused) : nullptr;
+QAccessibleInterface* GlyphGridAccessible::makeItem(int index) const {
+    return new GlyphAccessible(*grid(), index);
+}
+
+int GlyphGridAccessible::focusedItem() const {
+    return grid()->focusedGlyph();
 }
 
 void installGlyphGridAccessibility() {
