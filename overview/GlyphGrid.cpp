@@ -39,6 +39,9 @@ GlyphGrid::GlyphGrid(const CharacterSet& set, QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
+    // Growing by a row repaints nothing that was shown already; a change in the number of
+    // columns repaints all (see resizeEvent).
+    setAttribute(Qt::WA_StaticContents);
 }
 
 int GlyphGrid::columns() const {
@@ -103,12 +106,15 @@ QString GlyphGrid::accessibleDescription(int index) const {
 void GlyphGrid::showChange(int firstGlyph, bool repeatsChanged) {
     if (focused_ >= glyphCount() || (focused_ < 0 && glyphCount() > 0))
         setFocusedGlyph(focused_);
+    // Every glyph from the first changed one on may have moved, down to the last cell that
+    // showed a glyph before or shows one now; the empty cells below stay as they are.
+    const int cells = std::max(shownCount_, glyphCount());
+    shownCount_ = glyphCount();
     if (repeatsChanged) {
         update();
-    } else {
-        // Every glyph from the first changed one on may have moved.
-        const int top = firstGlyph / columns_ * cellHeight(*this);
-        update(0, top, width(), height() - top);
+    } else if (firstGlyph < cells) {
+        const int top = cellRect(firstGlyph).top();
+        update(0, top, width(), cellRect(cells - 1).bottom() + 1 - top);
     }
     if (QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::ObjectReorder);

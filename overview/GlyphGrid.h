@@ -60,6 +60,8 @@ private:
     const CharacterSet& set_;
     int focused_ = -1;
     int columns_ = 1;
+    // How many glyphs the last change left to be painted.
+    int shownCount_ = 0;
 };
 
 } // namespace glyphor
