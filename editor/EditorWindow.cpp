@@ -1,20 +1,20 @@
 #include "editor/EditorWindow.h"
 
-#include "collection/CollectionWindow.h"
-#include "figure/AccessibleSegmentName.h"
-#include "figure/SegmentFigure.h"
-#include "info/InfoDialog.h"
+#include "toolkit/SetTextAnnounced.h"
 #include "model/BorderLines.h"
-#include "model/CodeLineReader.h"
-#include "model/HitZones.h"
-#include "overview/OverviewWindow.h"
-#include "resources/Pictures.h"
 #include "toolkit/Clipboard.h"
+#include "collection/CollectionWindow.h"
 #include "toolkit/Controls.h"
+#include "model/HitZones.h"
+#include "info/InfoDialog.h"
+#include "model/CodeLineReader.h"
+#include "overview/OverviewWindow.h"
 #include "toolkit/LinePainter.h"
 #include "toolkit/LineSurface.h"
+#include "resources/Pictures.h"
 #include "toolkit/QtText.h"
-#include "toolkit/SetTextAnnounced.h"
+#include "figure/SegmentFigure.h"
+#include "figure/AccessibleSegmentName.h"
 #include "toolkit/Twips.h"
 #include "toolkit/WindowSettings.h"
 #include "toolkit/WindowShortcutsFirst.h"
@@ -64,9 +64,7 @@ EditorWindow::~EditorWindow() {
     delete overview_.data();
 }
 
-CollectionWindow* EditorWindow::collectionWindow() const {
-    return collection_;
-}
+CollectionWindow* EditorWindow::collectionWindow() const { return collection_; }
 
 void EditorWindow::createMenu() {
     QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("Datei"));
@@ -113,8 +111,8 @@ void EditorWindow::createControls() {
                                       QStringLiteral("dezimal"));
     hexOption_ = makeOptionButton(w, QStringLiteral("Option_hex"), {2640, 2400, 1215, 255},
                                   QStringLiteral("hex"));
-    nameBox_ =
-        makeTextBox(w, QStringLiteral("Zeichen"), {3840, 1657, 495, 300}, courierNew(9.75, false));
+    nameBox_ = makeTextBox(w, QStringLiteral("Zeichen"), {3840, 1657, 495, 300},
+                           courierNew(9.75, false));
     collectButton_ = makePictureButton(w, QStringLiteral("Command_Zwischenablage"),
                                        {5520, 2280, 550, 550}, pictures::sheet, copyToolTip);
     clearButton_->setAccessibleName(QStringLiteral("Alle Segmente löschen"));
@@ -146,8 +144,7 @@ void EditorWindow::createControls() {
 void EditorWindow::showFigure() {
     for (int i = 0; i < segmentCount; ++i) {
         surface_->addLine(segments_[i]); // line number i is segment i
-        figure_->describeSegment(i, accessibleSegmentName(i),
-                                 lineBounds(segments_[i]).toAlignedRect());
+        figure_->describeSegment(i, accessibleSegmentName(i), lineBounds(segments_[i]).toAlignedRect());
     }
     for (const LineRecord& border : borderLines)
         surface_->addLine(border);
@@ -224,9 +221,7 @@ void EditorWindow::clearFigure() {
     updateCode();
 }
 
-void EditorWindow::copyCode() {
-    setClipboardText(codeBox_->text());
-}
+void EditorWindow::copyCode() { setClipboardText(codeBox_->text()); }
 
 void EditorWindow::collectCode() {
     if (!collection_ || !collection_->isVisible()) {
