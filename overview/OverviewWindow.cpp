@@ -58,10 +58,7 @@ OverviewWindow::OverviewWindow(std::function<OutputFormat()> chosenFormat, QWidg
 
     connect(source_, &CharacterSource::changed, this, &OverviewWindow::showChange);
     connect(grid_, &GlyphGrid::characterChosen, this, &OverviewWindow::characterChosen);
-    connect(grid_, &GlyphGrid::focusedCellMoved, this, [this](const QRect& cell) {
-        scrollArea_->ensureVisible(cell.center().x(), cell.center().y(), cell.width() / 2,
-                                   cell.height() / 2);
-    });
+    connect(grid_, &GlyphGrid::focusedCellMoved, this, &OverviewWindow::scrollToCell);
     resize(680, 460);
 }
 
@@ -90,13 +87,20 @@ void OverviewWindow::showChange(int firstGlyph, bool repeatsChanged) {
     skippedLabel_->setVisible(set.skipped() > 0);
     fitGrid();
     grid_->showChange(firstGlyph, repeatsChanged);
-    // Glyphs added at the end come into view, as the collection window shows its new line.
+    // Glyphs added at the end come into view, as the collection window shows its new line. An
+    // append re-reads the line it follows, which may be the last glyph.
     const int count = set.glyphCount();
-    if (shownGlyphs_ > 0 && firstGlyph >= shownGlyphs_ && count > shownGlyphs_) {
-        const QRect last = grid_->cellRect(count - 1);
-        scrollArea_->ensureVisible(last.center().x(), last.center().y(), 0, last.height() / 2);
+    if (shownGlyphs_ > 0 && firstGlyph >= shownGlyphs_ - 1 && count > shownGlyphs_) {
+        scrollToCell(grid_->cellRect(count - 1));
     }
     shownGlyphs_ = count;
+}
+
+// The margins reach a pixel past the cell: a centre rounds down, and ensureVisible() leaves the
+// last pixel it is given out.
+void OverviewWindow::scrollToCell(const QRect& cell) {
+    scrollArea_->ensureVisible(cell.center().x(), cell.center().y(), cell.width() / 2 + 1,
+                               cell.height() / 2 + 1);
 }
 
 } // namespace glyphor

@@ -42,6 +42,7 @@ protected:
 private:
     void showChange(int firstGlyph, bool repeatsChanged);
     void fitGrid();
+    void scrollToCell(const QRect& cell);
 
     CharacterSource* source_ = nullptr;
     QLabel* skippedLabel_ = nullptr;

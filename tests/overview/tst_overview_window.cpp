@@ -170,11 +170,22 @@ void TestOverviewWindow::followsTheCollection() {
     collect({lineMinus, lineA});
     QCOMPARE(accessibleNames(overview.grid()), (QStringList{lineA, lineMinus, lineA}));
 
+    // A line appended to a long text comes into view.
+    QStringList many;
+    for (int i = 0; i < 200; ++i)
+        many << QStringLiteral("Case \"%1\": i2cOut %1 : i2cOut 0").arg(i);
+    collect(many);
+    const QWidget& view = *overview.grid().parentWidget();
+    const QRect last = overview.grid().cellRect(overview.grid().glyphCount() - 1);
+    QCOMPARE(overview.grid().glyphCount(), 203);
+    QVERIFY(view.rect().contains(QRect(overview.grid().mapToParent(last.topLeft()), last.size())));
+
     // Closed, the collection leaves its text on the clipboard, which the overview shows next.
     driver().collectionWindow()->close();
     processDeferredDeletes();
     QVERIFY(overview.followsClipboard());
-    QCOMPARE(accessibleNames(overview.grid()), (QStringList{lineA, lineMinus, lineA}));
+    QCOMPARE(overview.grid().glyphCount(), 203);
+    QCOMPARE(accessibleNames(overview.grid()).mid(0, 3), (QStringList{lineA, lineMinus, lineA}));
 }
 
 void TestOverviewWindow::followsUserEditsInTheCollection() {
