@@ -203,12 +203,12 @@ void TestEditorWindowLayout::tabOrder() {
 
 void TestEditorWindowLayout::menuBar() {
     const QList<QAction*> bar = driver().editor().menuBar()->actions();
-    QCOMPARE(bar.size(), 3);
+    QCOMPARE(bar.size(), 4);
 
-    // "?" is an entry of the bar itself.
-    QCOMPARE(bar[2]->text(), QStringLiteral("?"));
-    QCOMPARE(bar[2]->objectName(), QStringLiteral("men_info"));
-    QVERIFY(!bar[2]->menu());
+    // "?" is an entry of the bar itself, the last.
+    QCOMPARE(bar[3]->text(), QStringLiteral("?"));
+    QCOMPARE(bar[3]->objectName(), QStringLiteral("men_info"));
+    QVERIFY(!bar[3]->menu());
 }
 
 void TestEditorWindowLayout::menus_data() {
@@ -228,6 +228,10 @@ void TestEditorWindowLayout::menus_data() {
                                 << "men_bearbeiten"
                                 << "men_bearbeiten_kopieren"
                                 << "Kopieren " << QKeySequence(Qt::CTRL | Qt::Key_C);
+    QTest::newRow("Ansicht") << 2 << "Ansicht"
+                             << "men_ansicht"
+                             << "men_ansicht_zeichensatz"
+                             << "Zeichensatz" << QKeySequence();
 }
 
 // The menus of the bar, each with its one entry.
