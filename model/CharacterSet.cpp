@@ -10,14 +10,23 @@ CharacterSet::Change CharacterSet::replaceLines(int first, int removed,
                                                 OutputFormat chosen) {
     first = std::clamp(first, 0, lineCount());
     removed = std::clamp(removed, 0, lineCount() - first);
+    // Lines at the start that stay as they were, read in the same form, are no change: an
+    // append re-reads the line it follows, and that glyph needs no repaint.
+    auto same = lines.begin();
+    while (removed > 0 && same != lines.end() &&
+           isKept(lines_[static_cast<size_t>(first)], *same, chosen)) {
+        ++same;
+        ++first;
+        --removed;
+    }
     Change change;
     const auto from = lines_.begin() + first;
     for (auto line = from; line != from + removed; ++line)
         countName(*line, -1, change.repeatsChanged);
     std::vector<Line> read;
-    read.reserve(lines.size());
-    for (const std::u16string& text : lines) {
-        read.push_back({text, readCodeLine(text, chosen)});
+    read.reserve(static_cast<size_t>(lines.end() - same));
+    for (; same != lines.end(); ++same) {
+        read.push_back({*same, chosen, readCodeLine(*same, chosen)});
         countName(read.back(), +1, change.repeatsChanged);
     }
     lines_.erase(from, from + removed);
@@ -34,6 +43,10 @@ CharacterSet::Change CharacterSet::replaceLines(int first, int removed,
             glyphLines_.push_back(i);
     }
     return change;
+}
+
+bool CharacterSet::isKept(const Line& line, std::u16string_view text, OutputFormat chosen) {
+    return line.text == text && line.chosen == chosen;
 }
 
 void CharacterSet::countName(const Line& line, int delta, bool& repeatsChanged) {

@@ -40,8 +40,12 @@ public:
 private:
     struct Line {
         std::u16string text;
+        OutputFormat chosen; // the form it was read in
         std::optional<ReadLine> code;
     };
+
+    // Whether a line may stay for the same text read in this form.
+    static bool isKept(const Line& line, std::u16string_view text, OutputFormat chosen);
 
     void countName(const Line& line, int delta, bool& repeatsChanged);
     const Line& glyphLine(int index) const;

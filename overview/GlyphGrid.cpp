@@ -113,13 +113,27 @@ void GlyphGrid::showChange(int firstGlyph, bool repeatsChanged) {
     if (repeatsChanged) {
         update();
     } else if (firstGlyph < cells) {
-        const int top = cellRect(firstGlyph).top();
-        update(0, top, width(), cellRect(cells - 1).bottom() + 1 - top);
+        update(cellsRegion(firstGlyph, cells - 1));
     }
     if (QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::ObjectReorder);
         QAccessible::updateAccessibility(&event);
     }
+}
+
+// The cells from one glyph to another in reading order: the rest of the first row, the rows
+// between, the start of the last row.
+QRegion GlyphGrid::cellsRegion(int first, int last) const {
+    const QRect firstCell = cellRect(first);
+    const QRect lastCell = cellRect(last);
+    if (firstCell.top() == lastCell.top())
+        return QRect(firstCell.topLeft(), lastCell.bottomRight());
+    QRegion region(QRect(firstCell.left(), firstCell.top(), columns_ * cellWidth - firstCell.left(),
+                         firstCell.height()));
+    region += QRect(0, firstCell.bottom() + 1, columns_ * cellWidth,
+                    lastCell.top() - firstCell.bottom() - 1);
+    region += QRect(QPoint(0, lastCell.top()), lastCell.bottomRight());
+    return region;
 }
 
 void GlyphGrid::paintEvent(QPaintEvent* event) {
@@ -135,7 +149,9 @@ void GlyphGrid::paintEvent(QPaintEvent* event) {
             const int index = row * columns_ + column;
             if (index >= glyphCount())
                 return;
-            paintCell(painter, index);
+            // The exposed area may be several pieces; cells between them are left alone.
+            if (event->region().intersects(cellRect(index)))
+                paintCell(painter, index);
         }
     }
 }

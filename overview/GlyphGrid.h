@@ -54,6 +54,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QRegion cellsRegion(int first, int last) const;
     void paintCell(QPainter& painter, int index) const;
     void announceFocus();
 

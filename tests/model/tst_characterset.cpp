@@ -72,6 +72,12 @@ void TestCharacterSet::replacementKeepsLinesInOrder_data() {
     QTest::newRow("append after glyphs reports only the new one")
         << Lines{u"", a, b} << 3 << 0 << Lines{aAgain} << QStringList{q(a), q(b), q(aAgain)} << 1
         << 2;
+    // As a document reports an append: the line before it is read again, unchanged.
+    QTest::newRow("append with the line before it reports only the new one")
+        << Lines{u"", a, b} << 2 << 1 << Lines{b, aAgain} << QStringList{q(a), q(b), q(aAgain)} << 1
+        << 2;
+    QTest::newRow("a line typed over with itself and another")
+        << Lines{a, b} << 0 << 1 << Lines{a, note} << QStringList{q(a), q(b)} << 1 << 1;
     QTest::newRow("a note typed between glyphs")
         << Lines{u"", a, b} << 2 << 0 << Lines{note} << QStringList{q(a), q(b)} << 2 << 1;
     QTest::newRow("a glyph edited into a note")
