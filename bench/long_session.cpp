@@ -16,10 +16,14 @@
 //       10, 1,000 and 10,000 lines gathered: the thread's CPU time of single appends, each
 //       undone again so that the count stays put, 120 at each count, taking turns. One line
 //       "append lines=N ns=C" per count, C the median.
-#include "collection/CollectionWindow.h"
-#include "editor/EditorWindow.h"
+//
+//   glyphor_long_session overview-appends
+//       The same with the overview window open beside the collection window, following it:
+//       one line "append overview lines=N ns=C" per count.
 #include "bench/PointerInput.h"
 #include "bench/PointerScenario.h"
+#include "collection/CollectionWindow.h"
+#include "editor/EditorWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -87,7 +91,8 @@ public:
         surface_ = editor_.centralWidget();
         collectButton_ = editor_.findChild<QToolButton*>(QStringLiteral("Command_Zwischenablage"));
         infoAction_ = editor_.findChild<QAction*>(QStringLiteral("men_info"));
-        ready_ = ready_ && surface_ && collectButton_ && infoAction_;
+        overviewAction_ = editor_.findChild<QAction*>(QStringLiteral("men_ansicht_zeichensatz"));
+        ready_ = ready_ && surface_ && collectButton_ && infoAction_ && overviewAction_;
         settle();
     }
 
@@ -106,6 +111,21 @@ public:
     }
 
     void append() { QTest::mouseClick(collectButton_, Qt::LeftButton); }
+
+    // The overview, shown and painted once, as a user opens it.
+    // Each session's editor has its own; this one's is the one that was not there before.
+    bool openOverview() {
+        const QWidgetList before = QApplication::topLevelWidgets();
+        overviewAction_->trigger();
+        QWidget* overview = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == QLatin1String("Zeichensatz") && !before.contains(window))
+                overview = window;
+        }
+        const bool shown = overview && QTest::qWaitForWindowExposed(overview);
+        settle();
+        return shown;
+    }
 
     bool openAndCloseInfo() {
         infoAction_->trigger();
@@ -138,6 +158,7 @@ private:
     QWidget* surface_ = nullptr;
     QToolButton* collectButton_ = nullptr;
     QAction* infoAction_ = nullptr;
+    QAction* overviewAction_ = nullptr;
     bool ready_ = false;
 };
 
@@ -204,7 +225,7 @@ int runReference() {
     return 0;
 }
 
-int runAppends() {
+int runAppends(bool withOverview) {
     // One editor with its collection window per count, so that the samples of all three can
     // take turns and whatever else loads the machine weighs on each alike.
     const std::vector<int> counts{10, 1000, 10000};
@@ -219,6 +240,8 @@ int runAppends() {
         for (int i = 0; i < count; ++i)
             session.append();
         settle();
+        if (withOverview && !session.openOverview())
+            return 1;
         texts.push_back(session.collectionText());
         if (!texts.back())
             return 1;
@@ -241,7 +264,8 @@ int runAppends() {
             return 1;
         }
         std::nth_element(ns[i].begin(), ns[i].begin() + samples / 2, ns[i].end());
-        std::printf("append lines=%d ns=%lld\n", counts[i], ns[i][samples / 2]);
+        std::printf("append %slines=%d ns=%lld\n", withOverview ? "overview " : "", counts[i],
+                    ns[i][samples / 2]);
     }
     return 0;
 }
@@ -259,7 +283,9 @@ int main(int argc, char* argv[]) {
     if (std::strcmp(mode, "reference") == 0)
         return runReference();
     if (std::strcmp(mode, "appends") == 0)
-        return runAppends();
-    std::fprintf(stderr, "usage: %s session|reference|appends\n", argv[0]);
+        return runAppends(false);
+    if (std::strcmp(mode, "overview-appends") == 0)
+        return runAppends(true);
+    std::fprintf(stderr, "usage: %s session|reference|appends|overview-appends\n", argv[0]);
     return 2;
 }

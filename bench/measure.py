@@ -14,7 +14,7 @@
 4. A long session with the real windows on offscreen (glyphor_long_session): resident memory
    after each tenth of 10,000 appends, 1,000 info window openings, 100,000 pointer moves and
    10,000 presses, against the same lines in a bare text box; and the CPU time of one append
-   with 10, 1,000 and 10,000 lines gathered.
+   with 10, 1,000 and 10,000 lines gathered, with the overview closed and open.
 """
 
 import argparse
@@ -402,6 +402,10 @@ def measure_long_session(bench_dir):
     log("long session: the cost of one append at 10, 1,000 and 10,000 lines")
     appends = {int(m.group(1)): int(m.group(2)) / 1000 for m in re.finditer(
         r"^append lines=(\d+) ns=(\d+)$", long_session_run(bench_dir, "appends"), re.M)}
+    log("long session: the same with the overview open")
+    overview_appends = {int(m.group(1)): int(m.group(2)) / 1000 for m in re.finditer(
+        r"^append overview lines=(\d+) ns=(\d+)$",
+        long_session_run(bench_dir, "overview-appends"), re.M)}
 
     growth = session[-1] - session[0]
     text_growth = reference[-1] - reference[0]
@@ -419,15 +423,16 @@ def measure_long_session(bench_dir):
             "met": growth - text_growth <= SESSION_GROWTH_BUDGET_MIB, "format": "{:.1f}",
         },
     ]
-    for lines in (1000, 10000):
-        ratio = appends[lines] / appends[10]
-        figures.append({
-            "figure": f"one append at {lines:,} lines (us CPU; ref: at 10 lines)",
-            "glyphor": appends[lines], "reference": appends[10], "ratio": ratio,
-            "target": f"<= {APPEND_GROWTH_BUDGET}" if lines == 10000 else "-",
-            "met": ratio <= APPEND_GROWTH_BUDGET if lines == 10000 else None,
-            "format": "{:.1f}",
-        })
+    for label, costs in (("", appends), (", overview open", overview_appends)):
+        for lines in (1000, 10000):
+            ratio = costs[lines] / costs[10]
+            figures.append({
+                "figure": f"one append at {lines:,} lines{label} (us CPU; ref: at 10 lines)",
+                "glyphor": costs[lines], "reference": costs[10], "ratio": ratio,
+                "target": f"<= {APPEND_GROWTH_BUDGET}" if lines == 10000 else "-",
+                "met": ratio <= APPEND_GROWTH_BUDGET if lines == 10000 else None,
+                "format": "{:.1f}",
+            })
     notes = [
         "long session, resident MiB after each tenth: "
         + ", ".join(f"{m:.1f}" for m in session),

@@ -63,6 +63,10 @@ QString CollectionWindow::text() const {
     return textWithCrLf(*textBox_->document());
 }
 
+QTextDocument* CollectionWindow::document() const {
+    return textBox_->document();
+}
+
 void CollectionWindow::closeEvent(QCloseEvent* event) {
     setClipboardText(text());
     event->accept();

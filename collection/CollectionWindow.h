@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QPlainTextEdit;
+class QTextDocument;
 
 namespace glyphor {
 
@@ -21,6 +22,10 @@ public:
 
     // The gathered text with CR LF between its lines and none at the end.
     QString text() const;
+
+    // The text as its text box holds it, one block per line: others follow its changes, the
+    // appends and the user's own edits alike, through its contentsChange signal.
+    QTextDocument* document() const;
 
 protected:
     // Every close, by the close box or at the program's end, puts the text on the clipboard

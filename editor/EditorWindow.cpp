@@ -7,6 +7,9 @@
 #include "toolkit/Controls.h"
 #include "model/HitZones.h"
 #include "info/InfoDialog.h"
+#include "model/CodeLineReader.h"
+#include "overview/OverviewWindow.h"
+#include "toolkit/LinePainter.h"
 #include "toolkit/LineSurface.h"
 #include "resources/Pictures.h"
 #include "toolkit/QtText.h"
@@ -59,7 +62,9 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     load();
 }
 
-EditorWindow::~EditorWindow() = default;
+EditorWindow::~EditorWindow() {
+    delete overview_.data();
+}
 
 CollectionWindow* EditorWindow::collectionWindow() const { return collection_; }
 
@@ -76,6 +81,11 @@ void EditorWindow::createMenu() {
     copyAction_->setObjectName(QStringLiteral("men_bearbeiten_kopieren"));
     copyAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     createEditEntries(*editMenu);
+
+    QMenu* viewMenu = menuBar()->addMenu(QStringLiteral("Ansicht"));
+    viewMenu->setObjectName(QStringLiteral("men_ansicht"));
+    overviewAction_ = viewMenu->addAction(QStringLiteral("Zeichensatz"));
+    overviewAction_->setObjectName(QStringLiteral("men_ansicht_zeichensatz"));
 
     infoAction_ = menuBar()->addAction(QStringLiteral("?"));
     infoAction_->setObjectName(QStringLiteral("men_info"));
@@ -190,6 +200,7 @@ void EditorWindow::connectHandlers() {
     connect(invertAction_, &QAction::triggered, this, &EditorWindow::invertFigure);
     connect(mirrorLeftRightAction_, &QAction::triggered, this, &EditorWindow::mirrorLeftRight);
     connect(mirrorTopBottomAction_, &QAction::triggered, this, &EditorWindow::mirrorTopBottom);
+    connect(overviewAction_, &QAction::triggered, this, &EditorWindow::showOverview);
 }
 
 void EditorWindow::load() {
@@ -241,9 +252,13 @@ void EditorWindow::clearFigure() {
 // Glyphor's own form of it.
 void EditorWindow::pasteCode() {
     if (const std::optional<ReadLine> line = clipboardCodeLine(outputFormat()))
-        edit({line->bytes, CharacterLabel{line->name, line->format}});
+        showCodeLine(*line);
     else
         updateCode();
+}
+
+void EditorWindow::showCodeLine(const ReadLine& line) {
+    edit({line.bytes, CharacterLabel{line.name, line.format}});
 }
 
 void EditorWindow::invertFigure() {
@@ -272,6 +287,8 @@ void EditorWindow::collectCode() {
     if (!collection_ || !collection_->isVisible()) {
         collection_ = new CollectionWindow; // top-level, no owner; it deletes itself when closed
         collection_->show();
+        if (overview_)
+            overview_->follow(collection_->document());
     }
     collection_->append(codeBox_->text());
 }
@@ -279,6 +296,28 @@ void EditorWindow::collectCode() {
 void EditorWindow::showInfo() {
     auto* dialog = new InfoDialog(this); // owned by this window until it closes and deletes itself
     dialog->open();
+}
+
+// The overview shows the gathered lines while the collection window is open, otherwise the
+// clipboard's.
+void EditorWindow::showOverview() {
+    if (!overview_) {
+        // Top-level, no owner; it deletes itself when closed.
+        overview_ = new OverviewWindow([this] { return outputFormat(); });
+        overview_->follow(collection_ && collection_->isVisible() ? collection_->document()
+                                                                  : nullptr);
+        connect(overview_, &OverviewWindow::characterChosen, this, &EditorWindow::showCharacter);
+    }
+    overview_->show();
+    overview_->raise();
+    overview_->activateWindow();
+}
+
+// Opening a character of the overview is the same step as pasting its line.
+void EditorWindow::showCharacter(const ReadLine& character) {
+    showCodeLine(character);
+    raise();
+    activateWindow();
 }
 
 // One option is selected from the moment the window has loaded, and options only ever pass the
@@ -345,6 +384,8 @@ void EditorWindow::endProgram() {
     // sends a closed top-level window no second close event, but that is Qt's own detail.)
     if (collection_ && collection_->isVisible())
         collection_->close();
+    if (overview_)
+        overview_->close();
 }
 
 } // namespace glyphor

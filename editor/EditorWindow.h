@@ -20,6 +20,8 @@ namespace glyphor {
 
 class CollectionWindow;
 class EditHistory;
+class OverviewWindow;
+struct ReadLine;
 class LineSurface;
 class SegmentFigure;
 
@@ -42,6 +44,10 @@ public:
     int highlightMode() const { return highlightMode_; }
     CollectionWindow* collectionWindow() const;
 
+    // Shows a character in the figure, the character box and the code line, and brings this
+    // window to the front.
+    void showCharacter(const ReadLine& character);
+
 private:
     void createMenu();
     void createEditEntries(QMenu& editMenu);
@@ -57,6 +63,7 @@ private:
     void toggleSegment(int segment);
     void clearFigure();
     void pasteCode();
+    void showCodeLine(const ReadLine& line);
     void invertFigure();
     void mirrorLeftRight();
     void mirrorTopBottom();
@@ -64,6 +71,7 @@ private:
     void copyCode();
     void collectCode();
     void showInfo();
+    void showOverview();
 
     void updateCode();
     void endProgram();
@@ -101,9 +109,13 @@ private:
     QAction* mirrorLeftRightAction_ = nullptr;
     QAction* mirrorTopBottomAction_ = nullptr;
     EditHistory* history_ = nullptr;
+    QAction* overviewAction_ = nullptr;
 
     // The collection window has no owner; it deletes itself when closed.
     QPointer<CollectionWindow> collection_;
+    // Nor has the overview; it goes with this window at the latest, as it asks it for the
+    // chosen output format.
+    QPointer<OverviewWindow> overview_;
 };
 
 } // namespace glyphor

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QAccessibleInterface>
-#include <QPointer>
+#include "toolkit/AccessibleChild.h"
 
 namespace glyphor {
 
@@ -10,22 +9,11 @@ class SegmentFigure;
 // One segment as assistive technology sees it: a check box named after where the segment lies,
 // checked while it is lit, focused while it is highlighted and the figure has the focus. Its
 // toggle action switches the segment as a press on it does.
-class SegmentAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class SegmentAccessible : public AccessibleChild, public QAccessibleActionInterface {
 public:
     SegmentAccessible(SegmentFigure& figure, int segment);
 
-    bool isValid() const override;
-    QObject* object() const override;
-    QWindow* window() const override;
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int index) const override;
-    int childCount() const override;
-    int indexOfChild(const QAccessibleInterface* child) const override;
-    QAccessibleInterface* childAt(int x, int y) const override;
-    QAccessibleInterface* focusChild() const override;
-
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text t, const QString& text) override;
     QRect rect() const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
@@ -37,7 +25,8 @@ public:
     QStringList keyBindingsForAction(const QString& actionName) const override;
 
 private:
-    QPointer<SegmentFigure> figure_;
+    SegmentFigure* figure() const;
+
     int segment_;
 };
 

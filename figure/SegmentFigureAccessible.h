@@ -1,35 +1,25 @@
 #pragma once
 
-#include "model/SegmentIndex.h"
-
-#include <QAccessibleWidget>
-
-#include <array>
+#include "toolkit/AccessibleItemsWidget.h"
 
 namespace glyphor {
 
 class SegmentFigure;
 
 // What assistive technology sees of the segment figure: a group of sixteen check boxes, one
-// per segment, in the order of the segments' indexes. The items are made when first asked for
-// and live as long as this interface.
-class SegmentFigureAccessible : public QAccessibleWidget {
+// per segment, in the order of the segments' indexes.
+class SegmentFigureAccessible : public AccessibleItemsWidget {
 public:
     explicit SegmentFigureAccessible(SegmentFigure* figure);
-    ~SegmentFigureAccessible() override;
-    SegmentFigureAccessible(const SegmentFigureAccessible&) = delete;
-    SegmentFigureAccessible& operator=(const SegmentFigureAccessible&) = delete;
 
     int childCount() const override;
-    QAccessibleInterface* child(int index) const override;
-    int indexOfChild(const QAccessibleInterface* child) const override;
-    QAccessibleInterface* childAt(int x, int y) const override;
-    QAccessibleInterface* focusChild() const override;
+
+protected:
+    QAccessibleInterface* makeItem(int index) const override;
+    int focusedItem() const override;
 
 private:
     SegmentFigure* figure() const;
-
-    mutable std::array<QAccessible::Id, segmentCount> itemIds_{};
 };
 
 // Lets Qt make the interface above for every SegmentFigure. Installing it again does nothing.

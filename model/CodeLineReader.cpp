@@ -208,4 +208,13 @@ ReadText readCodeLines(std::u16string_view text, OutputFormat chosen) {
     return read;
 }
 
+std::vector<std::u16string> textLines(std::u16string_view text) {
+    std::vector<std::u16string> lines;
+    forEachLine(text, [&](std::u16string_view line) {
+        lines.emplace_back(line);
+        return true;
+    });
+    return lines;
+}
+
 } // namespace glyphor

@@ -45,4 +45,7 @@ struct ReadText {
 
 ReadText readCodeLines(std::u16string_view text, OutputFormat chosen);
 
+// The lines of a text as above, each without its line break.
+std::vector<std::u16string> textLines(std::u16string_view text);
+
 } // namespace glyphor

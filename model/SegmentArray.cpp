@@ -4,13 +4,6 @@
 
 namespace glyphor {
 
-namespace {
-
-// Segments are drawn with a dashed pen ten pixels wide, which shows as a solid bar.
-constexpr int segmentPenWidth = 10;
-
-} // namespace
-
 SegmentArray::SegmentArray() {
     for (int i = 0; i < segmentCount; ++i) {
         const SegmentEnds& e = segmentEnds[i];

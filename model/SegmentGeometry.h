@@ -11,6 +11,9 @@ struct SegmentEnds {
     int x1, y1, x2, y2;
 };
 
+// Segments are drawn with a dashed pen this many pixels wide, which shows as a solid bar.
+inline constexpr int segmentPenWidth = 10;
+
 // Indexed by bit number, so neighbours in this table are not neighbours in the figure.
 inline constexpr std::array<SegmentEnds, segmentCount> segmentEnds{{
     {1080, 2520, 600, 2520},  // 0  bottom bar, left half

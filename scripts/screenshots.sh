@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Takes the README's pictures from the real program in a private X server with a window
 # manager: docs/editor.png, the editor with the character "A" composed, docs/segments.png, the
-# empty figure with each segment's number written on it, and docs/collection.png, a few
-# characters gathered in the collection window. The pictures are taken at twice the usual pixel
-# density, so that they stay sharp on such screens; the README shows them at half their size.
+# empty figure with each segment's number written on it, docs/collection.png, a few characters
+# gathered in the collection window, and docs/overview.png, the overview of the ten digits
+# gathered. The pictures are taken at twice the usual pixel density, so that they stay sharp on
+# such screens; the README shows them at half their size.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-packages.sh test
@@ -103,6 +104,52 @@ gather
 # Back onto the screen as a whole for its picture.
 xdotool windowmove --sync "$C" 100 100
 picture "$C" docs/collection.png
+
+# The ten digits, gathered into a fresh collection window, and the overview that shows them.
+# The old collection window goes first: its close puts its lines on the clipboard, and the next
+# gathering opens a new, empty one.
+press_close_box "$C" || fail "the collection window did not close"
+digits=(
+    "3 15 7 4 11 8 0 12 9 6"  # 0: the frame and a slash
+    "9 11 8"                  # 1: the right side and its flag
+    "3 15 11 5 10 4 0 12"     # 2
+    "3 15 11 10 8 0 12"       # 3
+    "7 5 10 11 8"             # 4
+    "3 15 7 5 10 8 0 12"      # 5
+    "3 15 7 4 5 10 8 0 12"    # 6
+    "3 15 11 8"               # 7
+    "3 15 7 4 11 8 5 10 0 12" # 8
+    "3 15 7 11 5 10 8 0 12"   # 9
+)
+# The code line of a character: each segment's bit in the first byte (0 to 7) or the second.
+code_of() { # name segment...
+    local name=$1 first=0 second=0 s
+    shift
+    for s in "$@"; do
+        if ((s < 8)); then first=$((first | 1 << s)); else second=$((second | 1 << (s - 8))); fi
+    done
+    printf 'Case "%s": i2cOut %d : i2cOut %d' "$name" "$first" "$second"
+}
+for digit in 0 1 2 3 4 5 6 7 8 9; do
+    # shellcheck disable=SC2086 # a list of segments
+    compose "$digit" ${digits[$digit]}
+    # shellcheck disable=SC2086
+    expect_code "$(code_of "$digit" ${digits[$digit]})"
+    gather
+done
+# In device pixels: a point on the menu bar's first menu, and the overview's size for five
+# glyphs in a row, two rows and the line above them.
+device() { printf '%.0f' "$(echo "$1 * $(pixel_ratio)" | bc)"; }
+xdotool windowactivate --sync "$W"
+xdotool mousemove --window "$W" "$(device 15)" "$(device 10)" click 1
+sleep 0.3
+xdotool key Right Right Return # "Ansicht" > "Zeichensatz"
+O=$(window_id "Zeichensatz")
+[ -n "$O" ] || fail "the overview did not appear"
+xdotool windowmove --sync "$O" 100 100
+xdotool windowsize --sync "$O" "$(device 362)" "$(device 250)"
+picture "$O" docs/overview.png
+press_close_box "$O" || fail "the overview did not close"
 
 # Last, as it clears the figure.
 numbered_figure docs/segments.png

@@ -206,12 +206,12 @@ void TestEditorWindowLayout::tabOrder() {
 
 void TestEditorWindowLayout::menuBar() {
     const QList<QAction*> bar = driver().editor().menuBar()->actions();
-    QCOMPARE(bar.size(), 3);
+    QCOMPARE(bar.size(), 4);
 
-    // "?" is an entry of the bar itself.
-    QCOMPARE(bar[2]->text(), QStringLiteral("?"));
-    QCOMPARE(bar[2]->objectName(), QStringLiteral("men_info"));
-    QVERIFY(!bar[2]->menu());
+    // "?" is an entry of the bar itself, the last.
+    QCOMPARE(bar[3]->text(), QStringLiteral("?"));
+    QCOMPARE(bar[3]->objectName(), QStringLiteral("men_info"));
+    QVERIFY(!bar[3]->menu());
 }
 
 void TestEditorWindowLayout::menus_data() {
@@ -236,6 +236,10 @@ void TestEditorWindowLayout::menus_data() {
                                                "Rückgängig",         "Wiederherstellen",
                                                "Invertieren",        "Links/rechts spiegeln",
                                                "Oben/unten spiegeln"};
+    QTest::newRow("Ansicht") << 2 << "Ansicht"
+                             << "men_ansicht"
+                             << "men_ansicht_zeichensatz"
+                             << "Zeichensatz" << QKeySequence() << QStringList{"Zeichensatz"};
 }
 
 // The menus of the bar, each with its entries in order, the first one in detail.

@@ -1,0 +1,166 @@
+// The character set behind the overview: which lines are glyphs, which are skipped, which names
+// repeat, and what a replacement of some lines tells its viewer to repaint.
+
+#include "model/CharacterSet.h"
+
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+using namespace glyphor;
+
+Q_DECLARE_METATYPE(std::vector<std::u16string>)
+
+namespace {
+
+using Lines = std::vector<std::u16string>;
+
+const std::u16string a = u"Case \"A\": i2cOut 119 : i2cOut 34";
+const std::u16string b = u"B: 1,2";
+const std::u16string aAgain = u"A: 7,8";
+const std::u16string note = u"some note";
+
+CharacterSet setOf(const Lines& lines) {
+    CharacterSet set;
+    set.replaceLines(0, 0, lines, OutputFormat::WithCode);
+    return set;
+}
+
+QStringList glyphTexts(const CharacterSet& set) {
+    QStringList texts;
+    for (int i = 0; i < set.glyphCount(); ++i)
+        texts << QString::fromStdU16String(set.glyphText(i));
+    return texts;
+}
+
+QList<bool> repeats(const CharacterSet& set) {
+    QList<bool> marks;
+    for (int i = 0; i < set.glyphCount(); ++i)
+        marks << set.isRepeat(i);
+    return marks;
+}
+
+} // namespace
+
+class TestCharacterSet : public QObject {
+    Q_OBJECT
+
+private slots:
+    void replacementKeepsLinesInOrder_data();
+    void replacementKeepsLinesInOrder();
+    void readsGlyphsInTheChosenForm();
+    void repeatsFollowEveryChange();
+    void textLinesSplitAsTheReaderDoes_data();
+    void textLinesSplitAsTheReaderDoes();
+};
+
+void TestCharacterSet::replacementKeepsLinesInOrder_data() {
+    QTest::addColumn<Lines>("start");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<Lines>("added");
+    QTest::addColumn<QStringList>("glyphs");
+    QTest::addColumn<int>("skipped");
+    QTest::addColumn<int>("firstGlyph");
+
+    const auto q = [](const std::u16string& s) {
+        return QString::fromStdU16String(s);
+    };
+    QTest::newRow("append to the collection's empty first line")
+        << Lines{u""} << 1 << 0 << Lines{a} << QStringList{q(a)} << 1 << 0;
+    QTest::newRow("append after glyphs reports only the new one")
+        << Lines{u"", a, b} << 3 << 0 << Lines{aAgain} << QStringList{q(a), q(b), q(aAgain)} << 1
+        << 2;
+    // As a document reports an append: the line before it is read again, unchanged.
+    QTest::newRow("append with the line before it reports only the new one")
+        << Lines{u"", a, b} << 2 << 1 << Lines{b, aAgain} << QStringList{q(a), q(b), q(aAgain)} << 1
+        << 2;
+    QTest::newRow("a line typed over with itself and another")
+        << Lines{a, b} << 0 << 1 << Lines{a, note} << QStringList{q(a), q(b)} << 1 << 1;
+    QTest::newRow("a note typed between glyphs")
+        << Lines{u"", a, b} << 2 << 0 << Lines{note} << QStringList{q(a), q(b)} << 2 << 1;
+    QTest::newRow("a glyph edited into a note")
+        << Lines{a, b, aAgain} << 1 << 1 << Lines{note} << QStringList{q(a), q(aAgain)} << 1 << 1;
+    QTest::newRow("two lines joined into one")
+        << Lines{a, b, aAgain} << 0 << 2 << Lines{b} << QStringList{q(b), q(aAgain)} << 0 << 0;
+    QTest::newRow("everything replaced")
+        << Lines{a, note, b} << 0 << 3 << Lines{note, aAgain} << QStringList{q(aAgain)} << 1 << 0;
+    QTest::newRow("a removal past the end stops at the end")
+        << Lines{a, b} << 1 << 5 << Lines{} << QStringList{q(a)} << 0 << 1;
+}
+
+void TestCharacterSet::replacementKeepsLinesInOrder() {
+    QFETCH(Lines, start);
+    QFETCH(int, first);
+    QFETCH(int, removed);
+    QFETCH(Lines, added);
+    QFETCH(QStringList, glyphs);
+    QFETCH(int, skipped);
+    QFETCH(int, firstGlyph);
+
+    CharacterSet set = setOf(start);
+    const CharacterSet::Change change =
+        set.replaceLines(first, removed, added, OutputFormat::WithCode);
+    QCOMPARE(glyphTexts(set), glyphs);
+    QCOMPARE(set.skipped(), skipped);
+    QCOMPARE(set.lineCount(), set.glyphCount() + skipped);
+    QCOMPARE(change.firstGlyph, firstGlyph);
+}
+
+void TestCharacterSet::readsGlyphsInTheChosenForm() {
+    CharacterSet set;
+    set.replaceLines(0, 0, {u"x: 10,20", a}, OutputFormat::Hex);
+    QCOMPARE(set.glyph(0), (ReadLine{u"x", OutputFormat::Hex, {0x10, 0x20}}));
+    QCOMPARE(set.glyph(1), (ReadLine{u"A", OutputFormat::WithCode, {119, 34}}));
+    set.replaceLines(0, 1, {u"x: 10,20"}, OutputFormat::Decimal);
+    QCOMPARE(set.glyph(0).bytes, (CodeBytes{10, 20}));
+}
+
+void TestCharacterSet::repeatsFollowEveryChange() {
+    CharacterSet set = setOf({a, b});
+    QCOMPARE(repeats(set), (QList<bool>{false, false}));
+
+    // A second "A" marks both; a third changes no mark.
+    CharacterSet::Change change = set.replaceLines(2, 0, {aAgain}, OutputFormat::WithCode);
+    QVERIFY(change.repeatsChanged);
+    QCOMPARE(repeats(set), (QList<bool>{true, false, true}));
+    change = set.replaceLines(3, 0, {a}, OutputFormat::WithCode);
+    QVERIFY(!change.repeatsChanged);
+    QCOMPARE(repeats(set), (QList<bool>{true, false, true, true}));
+
+    // Edited into a note, a repeat no longer counts; the last other "A" loses its mark.
+    set.replaceLines(3, 1, {note}, OutputFormat::WithCode);
+    change = set.replaceLines(0, 1, {note}, OutputFormat::WithCode);
+    QVERIFY(change.repeatsChanged);
+    QCOMPARE(repeats(set), (QList<bool>{false, false}));
+    QCOMPARE(glyphTexts(set),
+             (QStringList{QString::fromStdU16String(b), QString::fromStdU16String(aAgain)}));
+
+    // An edit that leaves the name as it was changes no mark.
+    change = set.replaceLines(2, 1, {u"A: 1,1"}, OutputFormat::WithCode);
+    QVERIFY(!change.repeatsChanged);
+}
+
+void TestCharacterSet::textLinesSplitAsTheReaderDoes_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Lines>("lines");
+
+    QTest::newRow("empty text") << "" << Lines{};
+    QTest::newRow("CR LF, LF and CR") << "a\r\nb\nc\rd" << Lines{u"a", u"b", u"c", u"d"};
+    QTest::newRow("last break ends the last line") << "a\r\n" << Lines{u"a"};
+    QTest::newRow("empty lines count") << "\r\n\r\nx" << Lines{u"", u"", u"x"};
+    QTest::newRow("LF CR is two breaks") << "a\n\rb" << Lines{u"a", u"", u"b"};
+}
+
+void TestCharacterSet::textLinesSplitAsTheReaderDoes() {
+    QFETCH(QString, text);
+    QFETCH(Lines, lines);
+    QCOMPARE(textLines(text.toStdU16String()), lines);
+    // The lines read to as many skipped lines and glyphs as the reader counts.
+    const ReadText read = readCodeLines(text.toStdU16String(), OutputFormat::WithCode);
+    QCOMPARE(read.lines.size() + static_cast<size_t>(read.skipped), lines.size());
+}
+
+QTEST_APPLESS_MAIN(TestCharacterSet)
+#include "tst_characterset.moc"
