@@ -3,13 +3,15 @@
 #include "model/LineRecord.h"
 
 #include <QColor>
+#include <QPainter>
 #include <QRectF>
-
-class QPainter;
 
 namespace glyphor {
 
 QColor toQColor(Color color);
+
+// How a line's draw mode combines its colour with the pixels beneath.
+QPainter::CompositionMode lineComposition(int drawMode);
 
 // Paints one line shape with its colour, pen and draw mode. Copy pen paints the colour;
 // merge pen paints the bitwise OR of the colour and the pixels beneath. Lines are drawn
@@ -23,5 +25,9 @@ void paintLineMarker(QPainter& painter, const LineRecord& line, const QColor& co
 
 // The area, in device-independent pixels, that painting the line or its marker can touch.
 QRectF lineBounds(const LineRecord& line);
+
+// The smaller area that painting the line alone, without its marker, can touch: a repaint
+// that does not reach it need not paint the line.
+QRectF penBounds(const LineRecord& line);
 
 } // namespace glyphor
