@@ -3,6 +3,7 @@
 #include "toolkit/CachedFrameLineEdit.h"
 #include "toolkit/Twips.h"
 
+#include <QFont>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -54,7 +55,12 @@ QLineEdit* makeTextBox(QWidget& parent, const QString& name, TwipsRect rect, con
 
 QLineEdit* makePlainGroundTextBox(QWidget& parent, const QString& name, TwipsRect rect,
                                   const QFont& font) {
-    return &setUpTextBox(*place<CachedFrameLineEdit>(parent, name, rect), name, font);
+    // Without shaping where its script does not need it (Qt still shapes the scripts that do),
+    // a new text costs a fraction of its layout and painting; for the code line, Latin text in
+    // a fixed-pitch font, the glyphs and their places come out the same.
+    QFont unshaped = font;
+    unshaped.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+    return &setUpTextBox(*place<CachedFrameLineEdit>(parent, name, rect), name, unshaped);
 }
 
 QRadioButton* makeOptionButton(QWidget& parent, const QString& name, TwipsRect rect,

@@ -30,8 +30,9 @@ QToolButton* makePictureButton(QWidget& parent, const QString& name, TwipsRect r
 QLineEdit* makeTextBox(QWidget& parent, const QString& name, TwipsRect rect, const QFont& font);
 
 // The same on the plain window colour: it paints that colour around its frame itself, so that a
-// change of its text repaints neither the window beneath nor the frame from scratch. Not over
-// another control, whose pixels beneath would be lost.
+// change of its text repaints neither the window beneath nor the frame from scratch, and it
+// lays out text unshaped where the script allows. Not over another control, whose pixels
+// beneath would be lost.
 QLineEdit* makePlainGroundTextBox(QWidget& parent, const QString& name, TwipsRect rect,
                                   const QFont& font);
 
