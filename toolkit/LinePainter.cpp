@@ -36,12 +36,12 @@ QRectF penExtent(const LineRecord& line, double grownBy) {
         .adjusted(-reach, -reach, reach, reach);
 }
 
-} // namespace
-
 QPainter::CompositionMode lineComposition(int drawMode) {
     return drawMode == mergePen ? QPainter::RasterOp_SourceOrDestination
                                 : QPainter::CompositionMode_SourceOver;
 }
+
+} // namespace
 
 void paintLine(QPainter& painter, const LineRecord& line) {
     painter.save();

@@ -3,15 +3,13 @@
 #include "model/LineRecord.h"
 
 #include <QColor>
-#include <QPainter>
 #include <QRectF>
+
+class QPainter;
 
 namespace glyphor {
 
 QColor toQColor(Color color);
-
-// How a line's draw mode combines its colour with the pixels beneath.
-QPainter::CompositionMode lineComposition(int drawMode);
 
 // Paints one line shape with its colour, pen and draw mode. Copy pen paints the colour;
 // merge pen paints the bitwise OR of the colour and the pixels beneath. Lines are drawn
