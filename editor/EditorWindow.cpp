@@ -128,7 +128,8 @@ void EditorWindow::createControls() {
     banner_ = makeImage(w, QStringLiteral("Image1"), {2280, 120, 3855, 1050}, pictures::banner);
     clearButton_ =
         makePictureButton(w, QStringLiteral("Command_CLR"), {240, 2880, 550, 550}, pictures::cross);
-    codeBox_ = makeTextBox(w, QStringLiteral("Code"), {2400, 3000, 3735, 375}, courierNew(9, true));
+    codeBox_ = makePlainGroundTextBox(w, QStringLiteral("Code"), {2400, 3000, 3735, 375},
+                                      courierNew(9, true));
     codeBox_->setText(QStringLiteral("Code"));
     copyButton_ = makePictureButton(w, QStringLiteral("Command_copy"), {1560, 2880, 550, 550},
                                     pictures::folder, copyToolTip);

@@ -82,14 +82,19 @@ void SegmentFigure::paintEvent(QPaintEvent* event) {
     // so the part of it inside the figure is painted here.
     const QPoint origin = pos();
     painter.translate(-origin);
-    const auto paintIfDirty = [&](const LineRecord& line) {
-        if (dirty.intersects(lineBounds(line).toAlignedRect().translated(-origin)))
-            paintLine(painter, line);
+    const auto isDirty = [&](const LineRecord& line) {
+        return dirty.intersects(penBounds(line).toAlignedRect().translated(-origin));
     };
-    for (const LineRecord& line : segments_.lines())
-        paintIfDirty(line);
-    for (const LineRecord& border : borderLines)
-        paintIfDirty(border);
+    // No segment's pen bounds reach another segment's or the border, so each segment's tile
+    // holds nothing but the background and that segment.
+    for (const LineRecord& line : segments_.lines()) {
+        if (isDirty(line))
+            lineImages_.paint(painter, line, background);
+    }
+    for (const LineRecord& border : borderLines) {
+        if (isDirty(border))
+            paintLine(painter, border);
+    }
     if (!hasFocus())
         return;
 

@@ -4,6 +4,7 @@
 #include "model/SegmentArray.h"
 #include "model/SegmentIndex.h"
 #include "model/SegmentNavigation.h"
+#include "toolkit/LineImageCache.h"
 
 #include <QRect>
 #include <QWidget>
@@ -55,6 +56,7 @@ private:
     void announceFocus();
 
     const SegmentArray& segments_;
+    LineImageCache lineImages_;
     Color litColor_ = 0;
 };
 

@@ -1,7 +1,9 @@
 #include "toolkit/Controls.h"
 
+#include "toolkit/CachedFrameLineEdit.h"
 #include "toolkit/Twips.h"
 
+#include <QFont>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -34,14 +36,31 @@ QToolButton* makePictureButton(QWidget& parent, const QString& name, TwipsRect r
     return button;
 }
 
-QLineEdit* makeTextBox(QWidget& parent, const QString& name, TwipsRect rect, const QFont& font) {
-    auto* box = place<QLineEdit>(parent, name, rect);
-    box->setFont(font);
+namespace {
+
+QLineEdit& setUpTextBox(QLineEdit& box, const QString& name, const QFont& font) {
+    box.setFont(font);
     // Qt cuts a line edit's text at 32767 characters unless told otherwise; a text box here
     // must never lose a character.
-    box->setMaxLength(std::numeric_limits<int>::max());
-    box->setAccessibleName(name);
+    box.setMaxLength(std::numeric_limits<int>::max());
+    box.setAccessibleName(name);
     return box;
+}
+
+} // namespace
+
+QLineEdit* makeTextBox(QWidget& parent, const QString& name, TwipsRect rect, const QFont& font) {
+    return &setUpTextBox(*place<QLineEdit>(parent, name, rect), name, font);
+}
+
+QLineEdit* makePlainGroundTextBox(QWidget& parent, const QString& name, TwipsRect rect,
+                                  const QFont& font) {
+    // Without shaping where its script does not need it (Qt still shapes the scripts that do),
+    // a new text costs a fraction of its layout and painting; for the code line, Latin text in
+    // a fixed-pitch font, the glyphs and their places come out the same.
+    QFont unshaped = font;
+    unshaped.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+    return &setUpTextBox(*place<CachedFrameLineEdit>(parent, name, rect), name, unshaped);
 }
 
 QRadioButton* makeOptionButton(QWidget& parent, const QString& name, TwipsRect rect,

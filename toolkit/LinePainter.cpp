@@ -36,7 +36,7 @@ QRectF penExtent(const LineRecord& line, double grownBy) {
         .adjusted(-reach, -reach, reach, reach);
 }
 
-QPainter::CompositionMode compositionFor(int drawMode) {
+QPainter::CompositionMode lineComposition(int drawMode) {
     return drawMode == mergePen ? QPainter::RasterOp_SourceOrDestination
                                 : QPainter::CompositionMode_SourceOver;
 }
@@ -46,7 +46,7 @@ QPainter::CompositionMode compositionFor(int drawMode) {
 void paintLine(QPainter& painter, const LineRecord& line) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setCompositionMode(compositionFor(line.drawMode));
+    painter.setCompositionMode(lineComposition(line.drawMode));
     painter.setPen(penFor(line));
     painter.drawLine(twipsToPixelsF(line.x1, line.y1), twipsToPixelsF(line.x2, line.y2));
     painter.restore();
@@ -62,10 +62,14 @@ void paintLineMarker(QPainter& painter, const LineRecord& line, const QColor& co
     painter.restore();
 }
 
+// Half the pen, and the marker, on every side, plus a pixel for rounding at fractional scale
+// factors.
 QRectF lineBounds(const LineRecord& line) {
-    // Half the pen and the marker on every side, plus a pixel for rounding at fractional scale
-    // factors.
     return penExtent(line, markerGap + markerWidth + 1.0);
+}
+
+QRectF penBounds(const LineRecord& line) {
+    return penExtent(line, 1.0);
 }
 
 } // namespace glyphor

@@ -24,4 +24,8 @@ void paintLineMarker(QPainter& painter, const LineRecord& line, const QColor& co
 // The area, in device-independent pixels, that painting the line or its marker can touch.
 QRectF lineBounds(const LineRecord& line);
 
+// The smaller area that painting the line alone, without its marker, can touch: a repaint
+// that does not reach it need not paint the line.
+QRectF penBounds(const LineRecord& line);
+
 } // namespace glyphor
