@@ -37,8 +37,8 @@ xdotool key ctrl+c
 wait_until [ "$(clipboard)" == "$eight" ] || true
 expect_eq "Ctrl+Z, then Ctrl+C" "$eight" "$(clipboard)"
 
-# F10 opens "Datei" with "Ende" selected; Right and Right again reach "?", Enter opens the info
+# F10 opens "Datei" with "Ende" selected; three times Right reaches "?", Enter opens the info
 # window.
-xdotool key --delay 100 F10 Right Right Return
-wait_until window_id "Info zum Glyphor" >/dev/null || fail "F10, Right, Right, Enter opened no info window"
+xdotool key --delay 100 F10 Right Right Right Return
+wait_until window_id "Info zum Glyphor" >/dev/null || fail "F10, Right, Right, Right, Enter opened no info window"
 echo "ok: F10 reached the info window"

@@ -348,8 +348,10 @@ void TestEditorWindowEditing::f10ReachesTheMenus_data() {
     QTest::addColumn<QList<Qt::Key>>("keys");
     QTest::addColumn<QString>("reached");
     QTest::newRow("Ende, the first entry") << QList<Qt::Key>{Qt::Key_Return} << "Ende";
+    QTest::newRow("Zeichensatz in Ansicht")
+        << QList<Qt::Key>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Return} << "Zeichensatz";
     QTest::newRow("? at the end of the bar")
-        << QList<Qt::Key>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Return} << "?";
+        << QList<Qt::Key>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Return} << "?";
     QTest::newRow("Invertieren in Bearbeiten")
         << QList<Qt::Key>{Qt::Key_Right, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Return}
         << "Invertieren";
