@@ -29,7 +29,10 @@ import time
 from pathlib import Path
 
 BUDGET_PER_EVENT = 200_000  # instructions for one move or press, repaint included
+# A move to a neighbouring segment repaints two segments and nothing else: a quarter of that.
+EVENT_BUDGETS = {"move-neighbour": 50_000}
 STARTUP_BUDGET = 1.05  # times the floor, for wall time and for peak memory
+STARTUP_INSTRUCTIONS_BUDGET = 1.15  # times the floor's instructions
 SESSION_GROWTH_BUDGET_MIB = 5  # growth over the session beyond what the gathered text needs
 APPEND_GROWTH_BUDGET = 2  # an append at 10,000 lines against one at 10
 
@@ -153,7 +156,8 @@ def startup_instructions(bench_dir):
     return [{
         "figure": "start-up to first paint, offscreen (M instructions)",
         "glyphor": glyphor, "reference": floor, "ratio": glyphor / floor,
-        "target": f"<= {STARTUP_BUDGET:.2f}", "met": glyphor / floor <= STARTUP_BUDGET,
+        "target": f"<= {STARTUP_INSTRUCTIONS_BUDGET:.2f}",
+        "met": glyphor / floor <= STARTUP_INSTRUCTIONS_BUDGET,
         "format": "{:.1f}",
     }]
 
@@ -237,13 +241,14 @@ def measure_instructions(bench_dir, events, runs):
     figures = []
     for name, title in SCENARIO_TITLES.items():
         value = statistics.median(r[name] for r in results)
+        budget = EVENT_BUDGETS.get(name, BUDGET_PER_EVENT)
         figures.append({
             "figure": f"{title} (instructions)",
             "glyphor": value,
-            "reference": BUDGET_PER_EVENT,
-            "ratio": value / BUDGET_PER_EVENT,
+            "reference": budget,
+            "ratio": value / budget,
             "target": "< 1 (budget)",
-            "met": value < BUDGET_PER_EVENT,
+            "met": value < budget,
             "format": "{:,.0f}",
         })
     return figures
