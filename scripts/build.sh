@@ -16,6 +16,8 @@ if [ ! -f "$build_dir/CMakeCache.txt" ]; then
         defaults+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     fi
 fi
+# ccache caches sources compiled with precompiled headers only when told that it may.
+export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros}
 # Configuring is quiet when it succeeds; when it fails, CMake's messages say why.
 if ! log=$(cmake -S . -B "$build_dir" -G Ninja "${defaults[@]}" "$@" 2>&1); then
     printf '%s\n' "$log" >&2
