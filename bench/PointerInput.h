@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/support/SegmentPoints.h"
+#include "tests/facts/TestFacts.h"
 
 #include <QEvent>
 #include <QPointF>

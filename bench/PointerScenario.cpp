@@ -6,7 +6,7 @@ namespace glyphor::bench {
 
 namespace {
 
-// The middle of the segment, from the tests' table of points inside each segment.
+// The middle of the segment, from the tests' facts (tests/facts/test_facts.txt).
 PointerStep onSegment(int segment) {
     return {test::segmentMiddles[static_cast<size_t>(segment)], segment};
 }

@@ -6,10 +6,18 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir="${GLYPHOR_BUILD_DIR:-build}"
-# A new folder builds optimised with debug information unless told otherwise; an existing one
-# keeps the build type it was given.
+# A new folder builds optimised with debug information unless told otherwise, through ccache
+# where it is installed (a build after switching branches, or in another folder, then reuses
+# what was compiled before); an existing one keeps what it was given.
 defaults=()
-[ -f "$build_dir/CMakeCache.txt" ] || defaults=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+if [ ! -f "$build_dir/CMakeCache.txt" ]; then
+    defaults=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+    if command -v ccache >/dev/null 2>&1; then
+        defaults+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    fi
+fi
+# ccache caches sources compiled with precompiled headers only when told that it may.
+export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros}
 # Configuring is quiet when it succeeds; when it fails, CMake's messages say why.
 if ! log=$(cmake -S . -B "$build_dir" -G Ninja "${defaults[@]}" "$@" 2>&1); then
     printf '%s\n' "$log" >&2

@@ -18,7 +18,7 @@ mkdir -p docs
 source tests/xsession/xsession.sh
 xsession_start
 glyphor_start
-W=$(window_id "  Glyphor")
+W=$(window_id "$editor_title")
 [ -n "$W" ] || fail "the editor window did not appear"
 # The editor in the top-left corner, and the collection window below it once it opens, so
 # that neither covers the other while the pointer works in the editor.
@@ -28,9 +28,9 @@ xdotool windowmove --sync "$W" 0 0
 compose() { # name segment...
     local name=$1
     shift
-    click_twips "$W" 515 3155 # Command_CLR
+    click_control "$W" Command_CLR
     press_segments "$W" "$@"
-    click_twips "$W" 4080 1800 # into Zeichen
+    click_control "$W" Zeichen # into the character box
     xdotool key ctrl+a
     xdotool type --delay 30 -- "$name"
     # The pointer off the figure, where it highlights nothing.
@@ -38,7 +38,7 @@ compose() { # name segment...
     sleep 0.3
 }
 
-gather() { click_twips "$W" 5795 2555; } # Command_Zwischenablage
+gather() { click_control "$W" Command_Zwischenablage; }
 
 # A picture of a wrong character is worse than none: the code line must be the expected one.
 expect_code() { # line

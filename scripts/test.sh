@@ -1,23 +1,52 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Glyphor and runs every test: once in the normal build
-# (GLYPHOR_BUILD_DIR, default build), then the unit and widget tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer in a folder beside it (its name plus -asan),
-# and once more built without X11 (-DGLYPHOR_X11=OFF; its name plus -nox11), where only those
-# tests and what they link are built.
+# Installs what is missing, builds Glyphor once (GLYPHOR_BUILD_DIR, default build) and runs
+# every test in it: unit, widget and end-to-end tests, side by side.
+#   test.sh                the everyday run
+#   test.sh --all          that, then the rest of the matrix
+#   test.sh --matrix-only  the rest of the matrix alone: the unit and widget tests under
+#                          AddressSanitizer and UndefinedBehaviorSanitizer (the build folder's
+#                          name plus -asan), and built without X11 (-DGLYPHOR_X11=OFF; its name
+#                          plus -nox11), where only those tests and what they link are built.
+#                          Warnings are errors in these builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+everyday=yes
+matrix=
+case "${1:-}" in
+"") ;;
+--all) matrix=yes ;;
+--matrix-only)
+    everyday=
+    matrix=yes
+    ;;
+*)
+    echo "usage: $0 [--all | --matrix-only]" >&2
+    exit 2
+    ;;
+esac
+
 build_dir="${GLYPHOR_BUILD_DIR:-build}"
 build_dir="${build_dir%/}"
-asan_dir="$build_dir-asan"
-nox11_dir="$build_dir-nox11"
+# The end-to-end tests mostly wait for windows and the clipboard, so more of them run at once
+# than there are cores.
+jobs=$(($(nproc) + 2))
 bash scripts/install-packages.sh test
 
-GLYPHOR_BUILD_DIR="$build_dir" bash scripts/build.sh
-(cd "$build_dir" && ctest --output-on-failure --parallel 2)
+# Builds a folder, all of it or one target, and runs its tests but those with the excluded
+# labels (a ctest pattern; empty for none).
+build_and_test() { # folder excluded-labels target configure-argument...
+    local dir=$1 excluded=$2 target=$3
+    shift 3
+    GLYPHOR_BUILD_DIR="$dir" GLYPHOR_BUILD_TARGET="$target" bash scripts/build.sh "$@"
+    (cd "$dir" && ctest --output-on-failure --parallel "$jobs" ${excluded:+--label-exclude "$excluded"})
+}
 
-GLYPHOR_BUILD_DIR="$asan_dir" bash scripts/build.sh -DGLYPHOR_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
-(cd "$asan_dir" && ctest --output-on-failure --parallel 2 --label-exclude 'e2e|install')
-
-GLYPHOR_BUILD_DIR="$nox11_dir" GLYPHOR_BUILD_TARGET=glyphor_tests bash scripts/build.sh \
-    -DGLYPHOR_X11=OFF
-(cd "$nox11_dir" && ctest --output-on-failure --parallel 2 --label-exclude 'e2e|install')
+if [ -n "$everyday" ]; then
+    build_and_test "$build_dir" "" ""
+fi
+if [ -n "$matrix" ]; then
+    build_and_test "$build_dir-asan" 'e2e|install' "" \
+        -DGLYPHOR_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+    build_and_test "$build_dir-nox11" 'e2e|install' glyphor_tests \
+        -DGLYPHOR_X11=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+fi

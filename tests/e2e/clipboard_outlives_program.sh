@@ -34,14 +34,14 @@ esac
 glyphor_start_editor
 
 press_segments "$W" 5
-click_twips "$W" 5795 2555 # first line
+click_control "$W" Command_Zwischenablage # first line
 press_segments "$W" 10
-click_twips "$W" 5795 2555 # second line
+click_control "$W" Command_Zwischenablage # second line
 window_id "Zwischenablage" >/dev/null || fail "the collection window did not appear"
 
-click_twips "$W" 4080 1800
+click_control "$W" Zeichen
 xdotool key ctrl+x # "Ende"
-wait_until bash -c "! xdotool search --onlyvisible --name '^(  Glyphor|Zwischenablage)\$' >/dev/null" ||
+wait_until no_window_titled "$editor_title" Zwischenablage ||
     fail "the windows did not close"
 echo "ok: Ende closed both windows"
 

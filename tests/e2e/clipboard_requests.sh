@@ -20,14 +20,14 @@ requests() { # expected text
 }
 
 code_line='Case "": i2cOut 0 : i2cOut 0'
-click_twips "$W" 1835 3155 # Command_copy
+click_control "$W" Command_copy
 wait_until [ "$(clipboard)" == "$code_line" ] || fail "the copied line is not on the clipboard"
 echo "with the window open:"
 requests "$code_line"
 
-click_twips "$W" 5795 2555 # Command_Zwischenablage
+click_control "$W" Command_Zwischenablage
 window_id "Zwischenablage" >/dev/null || fail "the collection window did not appear"
-click_twips "$W" 4080 1800
+click_control "$W" Zeichen
 xdotool key ctrl+x # "Ende"
 wait_until grep -q refused "$manager_log" || fail "the manager was never asked to save"
 kill -0 "$GLYPHOR_PID" || fail "the program ended although the manager refused"

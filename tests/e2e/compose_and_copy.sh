@@ -9,7 +9,7 @@ glyphor_start_editor
 
 # The minus sign: segment 5, then the name typed into the character box.
 press_segments "$W" 5
-click_twips "$W" 4080 1800 # into Zeichen
+click_control "$W" Zeichen # into the character box
 xdotool type --delay 50 -- "-"
 sleep 0.2
 xdotool key ctrl+c
@@ -19,32 +19,32 @@ expect_eq "Ctrl+C in the character box" 'Case "-": i2cOut 32 : i2cOut 0' "$(clip
 # Switch segment 5 off again and compose "A" from its eight segments.
 press_segments "$W" 5
 press_segments "$W" 0 1 2 4 5 6 9 13
-click_twips "$W" 4080 1800
+click_control "$W" Zeichen
 xdotool key BackSpace
 xdotool type --delay 50 "A"
 sleep 0.2
 
-click_twips "$W" 2900 2160 # "dezimal"
-click_twips "$W" 1830 3150 # the copy button
+click_control "$W" Option_dez # "dezimal"
+click_control "$W" Command_copy # the copy button
 wait_until [ "$(clipboard)" == 'A: 119,34' ] || true
 expect_eq "copy button, dezimal" 'A: 119,34' "$(clipboard)"
 
-click_twips "$W" 2900 2520 # "hex"
-click_twips "$W" 4080 1800
+click_control "$W" Option_hex # "hex"
+click_control "$W" Zeichen
 xdotool key ctrl+c
 wait_until [ "$(clipboard)" == 'A: 77,22' ] || true
 expect_eq "Ctrl+C, hex" 'A: 77,22' "$(clipboard)"
 
-click_twips "$W" 2900 1800 # "mit Code"
-click_twips "$W" 1830 3150
+click_control "$W" Option_mit_Code # "mit Code"
+click_control "$W" Command_copy
 wait_until [ "$(clipboard)" == 'Case "A": i2cOut 119 : i2cOut 34' ] || true
 expect_eq "copy button, mit Code" 'Case "A": i2cOut 119 : i2cOut 34' "$(clipboard)"
 
 # Ctrl+X ends the program while the character box has the focus: the window goes, and the
 # copied line stays on the clipboard until another program takes it.
-click_twips "$W" 4080 1800
+click_control "$W" Zeichen
 xdotool key ctrl+x
-wait_until bash -c "! xdotool search --onlyvisible --name '^  Glyphor\$' >/dev/null" ||
+wait_until no_window_titled "$editor_title" ||
     fail "Ctrl+X did not close the window"
 expect_eq "the clipboard after the end" 'Case "A": i2cOut 119 : i2cOut 34' "$(clipboard)"
 printf 'x' | xclip -selection clipboard -i

@@ -39,7 +39,7 @@ expect_eq "Ctrl+C after the name" 'Case "A": i2cOut 119 : i2cOut 34' "$(clipboar
 keys Tab space
 window_id "Zwischenablage" >/dev/null || fail "Space on the sheet button opened no collection window"
 keys ctrl+x
-wait_until bash -c "! xdotool search --onlyvisible --name '^(  Glyphor|Zwischenablage)\$' >/dev/null" ||
+wait_until no_window_titled "$editor_title" Zwischenablage ||
     fail "Ctrl+X did not close the windows"
 expected=$'\r\nCase "A": i2cOut 119 : i2cOut 34'
 wait_until [ "$(clipboard | od -c)" == "$(printf '%s' "$expected" | od -c)" ] || true

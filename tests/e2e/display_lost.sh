@@ -17,11 +17,11 @@ glyphor_start_editor
 case "${MOMENT:-}" in
 open) ;;
 windowless)
-    click_twips "$W" 5795 2555 # Command_Zwischenablage
+    click_control "$W" Command_Zwischenablage
     window_id "Zwischenablage" >/dev/null || fail "the collection window did not appear"
-    click_twips "$W" 4080 1800
+    click_control "$W" Zeichen
     xdotool key ctrl+x # "Ende"
-    wait_until bash -c "! xdotool search --onlyvisible --name '^(  Glyphor|Zwischenablage)\$' >/dev/null" ||
+    wait_until no_window_titled "$editor_title" Zwischenablage ||
         fail "the windows did not close"
     wait_until [ -n "$(clipboard)" ] || fail "the gathered line is not on the clipboard"
     kill -0 "$GLYPHOR_PID" || fail "the program did not wait without a window"

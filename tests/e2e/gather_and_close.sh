@@ -9,10 +9,10 @@ glyphor_start_editor
 
 expected=$'\r\n'
 for name in A B C; do
-    click_twips "$W" 4080 1800 # into Zeichen
+    click_control "$W" Zeichen # into the character box
     xdotool key ctrl+a
     xdotool type --delay 30 "$name"
-    click_twips "$W" 5795 2555 # Command_Zwischenablage
+    click_control "$W" Command_Zwischenablage
     expected+="Case \"$name\": i2cOut 0 : i2cOut 0"$'\r\n'
 done
 expected=${expected%$'\r\n'}

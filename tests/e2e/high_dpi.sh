@@ -18,9 +18,11 @@ expect_near() { # what expected actual tolerance
     echo "ok: $1"
 }
 
-# The client area is 6330 twips, 422 device-independent pixels, wide and fills the window's width.
+# The client area fills the window's width: its width in twips, at 15 to a device-independent
+# pixel.
 width=$(xwininfo -id "$W" | awk '/Width:/ {print $2}')
-expect_near "window width at ratio $ratio" "$(awk -v r="$ratio" 'BEGIN { print 422 * r }')" \
+expect_near "window width at ratio $ratio" \
+    "$(awk -v r="$ratio" -v w="${client_twips[0]}" 'BEGIN { print w / 15 * r }')" \
     "$width" 1
 
 # Presses on the figure pick the same segments as at ratio 1; a press between the bands only
@@ -31,7 +33,7 @@ wait_until [ "$(clipboard)" == 'Case "": i2cOut 32 : i2cOut 0' ] || true
 expect_eq "segment 5 pressed, Ctrl+C" 'Case "": i2cOut 32 : i2cOut 0' "$(clipboard)"
 
 press_segments "$W" 11    # bit 3 of the second byte
-click_twips "$W" 1830 3150 # the copy button
+click_control "$W" Command_copy # the copy button
 wait_until [ "$(clipboard)" == 'Case "": i2cOut 32 : i2cOut 8' ] || true
 expect_eq "segment 11 pressed, copy button" 'Case "": i2cOut 32 : i2cOut 8' "$(clipboard)"
 

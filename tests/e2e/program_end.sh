@@ -16,7 +16,7 @@ glyphor_start_editor
 
 code_line='Case "": i2cOut 0 : i2cOut 0'
 copy() {
-    click_twips "$W" 1835 3155 # Command_copy
+    click_control "$W" Command_copy
 }
 
 case "${END_CASE:-}" in
@@ -33,7 +33,7 @@ taken-while-open)
     expect_eq "the line copied after another program took the clipboard" "$code_line" \
         "$(clipboard)"
     kill -0 "$GLYPHOR_PID" || fail "the program ended while its window was open"
-    [ "$(window_id "  Glyphor")" == "$W" ] || fail "the editor window went away"
+    [ "$(window_id "$editor_title")" == "$W" ] || fail "the editor window went away"
     echo "ok: another program taking the clipboard ends nothing while a window is open"
     printf 'taken again' | xclip -selection clipboard -i
     ;;
@@ -41,7 +41,7 @@ taken-while-open)
 esac
 
 if [ "${END_CASE}" == ende ]; then
-    click_twips "$W" 4080 1800
+    click_control "$W" Zeichen
     xdotool key ctrl+x
 else
     press_close_box "$W" || fail "the editor window did not close"

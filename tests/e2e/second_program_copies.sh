@@ -10,11 +10,11 @@ xsession_start
 glyphor_start_editor
 FIRST_PID=$GLYPHOR_PID
 press_segment_at "$W" 900 1400
-click_twips "$W" 5795 2555 # Command_Zwischenablage
+click_control "$W" Command_Zwischenablage
 window_id "Zwischenablage" >/dev/null || fail "the collection window did not appear"
-click_twips "$W" 4080 1800
+click_control "$W" Zeichen
 xdotool key ctrl+x # "Ende"
-wait_until bash -c "! xdotool search --onlyvisible --name '^(  Glyphor|Zwischenablage)\$' >/dev/null" ||
+wait_until no_window_titled "$editor_title" Zwischenablage ||
     fail "the first program's windows did not close"
 gathered=$'\r\nCase "": i2cOut 32 : i2cOut 0'
 wait_until [ "$(clipboard)" == "$gathered" ] || true
@@ -24,7 +24,7 @@ kill -0 "$FIRST_PID" || fail "the first program ended and took its line with it"
 echo "ok: the first program waits without a window"
 
 glyphor_start_editor
-click_twips "$W" 1835 3155 # Command_copy
+click_control "$W" Command_copy
 wait_for_exit "$FIRST_PID" || fail "the first program runs on after the second one copied"
 expect_eq "the first program's exit status" 0 "$EXIT_STATUS"
 expect_eq "the clipboard" 'Case "": i2cOut 0 : i2cOut 0' "$(clipboard)"

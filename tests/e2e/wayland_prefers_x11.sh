@@ -27,7 +27,7 @@ stop_glyphor() {
 
 # No choice made: the editor window is an X window of this very process.
 GLYPHOR_LOG=$log glyphor_start
-W=$(window_id "  Glyphor")
+W=$(window_id "$editor_title")
 [ -n "$W" ] || fail "the editor window did not appear on the X server"
 expect_eq "process of the X window" "$GLYPHOR_PID" \
     "$(xprop -id "$W" _NET_WM_PID | awk '{print $3}')"
@@ -45,12 +45,12 @@ for how in variable argument; do
     else
         GLYPHOR_LOG=$log glyphor_start -platform wayland
     fi
-    wait_until grep -aq 'xdg_toplevel@[0-9]*\.set_title("  Glyphor")' "$log" ||
+    wait_until grep -aqF "set_title(\"$editor_title\")" "$log" ||
         fail "$how: the editor window was not given to the compositor"
     echo "ok: $how: the editor window is a Wayland toplevel"
     kill -0 "$GLYPHOR_PID" 2>/dev/null || fail "$how: the program ended"
-    if xdotool search --onlyvisible --name '^  Glyphor$' >/dev/null; then
-        fail "$how: an X window \"  Glyphor\" appeared as well"
+    if ! no_window_titled "$editor_title"; then
+        fail "$how: an X window \"$editor_title\" appeared as well"
     fi
     echo "ok: $how: no X window"
     stop_glyphor

@@ -16,13 +16,6 @@ using namespace glyphor::test;
 
 namespace {
 
-struct TwipsRect {
-    int left;
-    int top;
-    int width;
-    int height;
-};
-
 // Each edge of a control must sit on the pixel nearest to its edge in twips, at the design's
 // fixed 15 twips to a pixel (stated here, not taken from the code under test).
 bool edgeNear(int pixels, int twips) {
@@ -74,16 +67,18 @@ void TestEditorWindowLayout::startState() {
 
 void TestEditorWindowLayout::window() {
     EditorWindow& form = driver().editor();
-    QCOMPARE(form.windowTitle(), QStringLiteral("  Glyphor"));
+    QCOMPARE(form.windowTitle(), QString::fromUtf8(editorTitle));
     QVERIFY(!form.windowIcon().isNull());
     QCOMPARE(form.windowIcon().actualSize(QSize(32, 32)), QSize(32, 32));
 
     // The client area is the central widget: 6330 x 3585 twips directly below the menu bar.
     QWidget& client = driver().surface();
-    QCOMPARE(client.size(), QSize(422, 239));
+    const QSize clientPixels = toPixels(clientTwips);
+    QCOMPARE(client.size(), clientPixels);
     QCOMPARE(client.geometry().top(), form.menuBar()->geometry().bottom() + 1);
     QCOMPARE(client.geometry().left(), 0);
-    QCOMPARE(form.size(), QSize(422, form.menuBar()->height() + 239));
+    QCOMPARE(form.size(),
+             QSize(clientPixels.width(), form.menuBar()->height() + clientPixels.height()));
 
     // Fixed size: no resizing and no maximize or minimize button, but a close box.
     QCOMPARE(form.minimumSize(), form.size());
@@ -97,21 +92,14 @@ void TestEditorWindowLayout::window() {
 void TestEditorWindowLayout::controlGeometry_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<TwipsRect>("twips");
-    // Frame1 lies beneath the three options and Zeichen, so its middle belongs to them.
+    // The frame lies beneath the three options and Zeichen, so its middle belongs to them.
     QTest::addColumn<bool>("ownsItsMiddle");
 
-    QTest::newRow("Command_Zwischenablage")
-        << "Command_Zwischenablage" << TwipsRect{5520, 2280, 550, 550} << true;
-    QTest::newRow("Zeichen") << "Zeichen" << TwipsRect{3840, 1657, 495, 300} << true;
-    QTest::newRow("Option_hex") << "Option_hex" << TwipsRect{2640, 2400, 1215, 255} << true;
-    QTest::newRow("Option_dez") << "Option_dez" << TwipsRect{2640, 2040, 1215, 255} << true;
-    QTest::newRow("Option_mit_Code")
-        << "Option_mit_Code" << TwipsRect{2640, 1680, 1335, 255} << true;
-    QTest::newRow("Frame1") << "Frame1" << TwipsRect{2400, 1440, 2295, 1335} << false;
-    QTest::newRow("Command_copy") << "Command_copy" << TwipsRect{1560, 2880, 550, 550} << true;
-    QTest::newRow("Code") << "Code" << TwipsRect{2400, 3000, 3735, 375} << true;
-    QTest::newRow("Command_CLR") << "Command_CLR" << TwipsRect{240, 2880, 550, 550} << true;
-    QTest::newRow("Image1") << "Image1" << TwipsRect{2280, 120, 3855, 1050} << true;
+    for (const ControlFacts& control : editorControls) {
+        const QString name = QString::fromUtf8(control.name);
+        QTest::newRow(qPrintable(name))
+            << name << control.twips << (control.kind != ControlKind::Frame);
+    }
 }
 
 void TestEditorWindowLayout::controlGeometry() {

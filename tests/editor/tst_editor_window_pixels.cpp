@@ -76,7 +76,7 @@ QRgb TestEditorWindowPixels::background() {
 void TestEditorWindowPixels::renderingHasTheScale() {
     const QImage image = render();
     QCOMPARE(image.devicePixelRatio(), expectedScale());
-    QCOMPARE(image.size(), QSize(422, 239) * expectedScale());
+    QCOMPARE(image.size(), toPixels(clientTwips) * expectedScale());
     // Where no line is drawn the surface shows the window colour.
     QCOMPARE(pixelAt(image, blankSpot), background());
 }

@@ -55,8 +55,8 @@ export GLYPHOR_EXE=$root/usr/bin/glyphor
 source "$(dirname "$0")/../xsession/xsession.sh"
 xsession_start
 glyphor_start
-W=$(window_id "  Glyphor")
-[ -n "$W" ] || fail "the unpacked program showed no window \"  Glyphor\""
+W=$(window_id "$editor_title")
+[ -n "$W" ] || fail "the unpacked program showed no window \"$editor_title\""
 ok "the unpacked program shows its window"
 press_close_box "$W" || fail "the window did not close"
 wait_until bash -c "! kill -0 $GLYPHOR_PID 2>/dev/null" ||

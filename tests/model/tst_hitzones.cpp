@@ -1,6 +1,6 @@
 #include "model/HitZones.h"
 #include "model/SegmentIndex.h"
-#include "tests/support/SegmentPoints.h"
+#include "tests/facts/TestFacts.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "tests/reliability/ActionGenerator.h"
 
 #include "tests/reliability/ReferenceZones.h"
-#include "tests/support/SegmentPoints.h"
+#include "tests/support/ToPixels.h"
 
 #include <cmath>
 #include <functional>

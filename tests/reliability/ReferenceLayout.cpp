@@ -40,20 +40,10 @@ double px(int twips) {
 } // namespace
 
 ReferenceLayout::ReferenceLayout(const std::array<OptionMetrics, 3>& metrics) : metrics_(metrics) {
-    using enum Kind;
-    // The designed rectangles in twips: left, top, width, height.
-    controls_ = {
-        {QStringLiteral("Command_Zwischenablage"), PictureButton, 5520, 2280, 550, 550},
-        {QStringLiteral("Zeichen"), TextBox, 3840, 1657, 495, 300},
-        {QStringLiteral("Option_hex"), Option, 2640, 2400, 1215, 255},
-        {QStringLiteral("Option_dez"), Option, 2640, 2040, 1215, 255},
-        {QStringLiteral("Option_mit_Code"), Option, 2640, 1680, 1335, 255},
-        {QStringLiteral("Frame1"), Frame, 2400, 1440, 2295, 1335},
-        {QStringLiteral("Command_copy"), PictureButton, 1560, 2880, 550, 550},
-        {QStringLiteral("Code"), TextBox, 2400, 3000, 3735, 375},
-        {QStringLiteral("Command_CLR"), PictureButton, 240, 2880, 550, 550},
-        {QStringLiteral("Image1"), Image, 2280, 120, 3855, 1050},
-    };
+    for (const glyphor::test::ControlFacts& c : glyphor::test::editorControls) {
+        controls_.push_back({QString::fromUtf8(c.name), c.kind, c.twips.left, c.twips.top,
+                             c.twips.width, c.twips.height});
+    }
 }
 
 QSize ReferenceLayout::surfacePixels() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/facts/TestFacts.h"
 #include "tests/reliability/ReferenceCodeLine.h"
 
 #include <QPoint>
@@ -13,12 +14,12 @@
 namespace reliability {
 
 // Where the editor's controls lie on its client area (the surface), for the reference model:
-// the designed rectangles in twips. A pointer position arrives in whole pixels of 15 twips.
+// the designed rectangles in twips, from the tests' facts (test data, not the program's code). A pointer position arrives in whole pixels of 15 twips.
 // How the toolkit rounds a control's edges to pixels is its own affair, so a pixel that an edge
 // may fall on either side of is "unsure"; the random sequences never point there.
 class ReferenceLayout {
 public:
-    enum class Kind { PictureButton, TextBox, Option, Frame, Image };
+    using Kind = glyphor::test::ControlKind;
 
     struct Control {
         QString name;
@@ -48,8 +49,8 @@ public:
     // Metrics of the options "mit Code", "dezimal" and "hex", in this order.
     explicit ReferenceLayout(const std::array<OptionMetrics, 3>& metrics);
 
-    static constexpr int surfaceWidthTwips = 6330;
-    static constexpr int surfaceHeightTwips = 3585;
+    static constexpr int surfaceWidthTwips = glyphor::test::clientTwips.width;
+    static constexpr int surfaceHeightTwips = glyphor::test::clientTwips.height;
     static constexpr int twipsPerPixel = 15;
 
     // Surface size in whole pixels.

@@ -2,7 +2,7 @@
 
 #include "collection/CollectionWindow.h"
 #include "editor/EditorWindow.h"
-#include "tests/support/SegmentPoints.h"
+#include "tests/support/ToPixels.h"
 #include "tests/support/TestHelpers.h"
 
 // What the tests that drive the window use beside the driver itself.

@@ -5,6 +5,9 @@
 # ratio of 2.
 
 XSESSION_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# The editor's title, the places of its controls and points inside its segments.
+# shellcheck source=SCRIPTDIR/../facts/facts.sh
+source "$XSESSION_DIR/../facts/facts.sh"
 
 # shellcheck disable=SC2086 # GLYPHOR_PIDS and EXTRA_PIDS are lists of pids
 xsession_cleanup() {
@@ -20,23 +23,22 @@ xsession_cleanup() {
 trap xsession_cleanup EXIT
 
 xsession_start() {
-    local n _
-    for n in $(seq 90 190); do
-        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-        # -noreset keeps resources such as Xft.dpi when the last client disconnects.
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-        XVFB_PID=$!
-        for _ in $(seq 1 100); do
-            [ -e "/tmp/.X11-unix/X$n" ] && break
-            sleep 0.05
-        done
-        if kill -0 "$XVFB_PID" 2>/dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then
-            export DISPLAY=":$n"
-            break
-        fi
-        XVFB_PID=
+    local display_file display _
+    # Xvfb picks a free display itself and writes its number once it accepts clients, so tests
+    # that run side by side each get a server of their own without racing for a number.
+    display_file=$(mktemp)
+    # -noreset keeps resources such as Xft.dpi when the last client disconnects.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+        3>"$display_file" >/dev/null 2>&1 &
+    XVFB_PID=$!
+    for _ in $(seq 1 200); do
+        [ -s "$display_file" ] || ! kill -0 "$XVFB_PID" 2>/dev/null && break
+        sleep 0.05
     done
-    [ -n "${XVFB_PID:-}" ] || { echo "could not start Xvfb" >&2; exit 1; }
+    display=$(cat "$display_file")
+    rm -f "$display_file"
+    [ -n "$display" ] || { echo "could not start Xvfb" >&2; exit 1; }
+    export DISPLAY=":$display"
     if [ -n "${XFT_DPI:-}" ]; then
         echo "Xft.dpi: $XFT_DPI" | xrdb -merge
     fi
@@ -62,7 +64,7 @@ glyphor_start() {
 # Starts the program and sets W to its editor window.
 glyphor_start_editor() {
     glyphor_start "$@"
-    W=$(window_id "  Glyphor")
+    W=$(window_id "$editor_title")
     [ -n "$W" ] || fail "the editor window did not appear"
 }
 
@@ -120,35 +122,22 @@ pixel_ratio() {
     fi
 }
 
-# Places on the editor's figure, in twips on its client area. segment_points holds a point
-# inside each segment, indexed by segment: the middle of its line, which lies inside its hit
-# zone as well. They are the points of segmentMiddles in tests/support/SegmentPoints.h, which
-# the widget tests use; tst_hitzones checks them against the zones, and the test
-# segment_points_agree checks that the two tables hold the same points.
-segment_points=(
-    "840 2520" "840 900" "1200 1980" "840 360" "480 1920" "900 1440" "840 1980" "480 960"
-    "1920 1920" "1560 900" "1500 1440" "1920 960" "1560 2520" "1200 900" "1560 1980" "1560 360"
-)
-
-# shellcheck disable=SC2034 # for the scripts that source this file
-figure_centre=(1200 1440) # in no zone
-below_figure=(1200 2700)  # between the bands: the pointer there highlights no segment
-
 # The device pixel of the editor window that shows a point of its client area, given in twips:
 # prints "x y", rounded to whole pixels. Qt maps a device pixel p to the device-independent
 # position p / ratio, and the client area lies below the menu bar. The menu bar's height in
-# device-independent pixels is what the window has beyond the client area's 239; Qt rounds the
+# device-independent pixels is what the window has beyond the client area's height; Qt rounds the
 # window's size in device pixels down at a fractional ratio, so the height over the ratio is
 # rounded up to get it back.
 twips_to_device() { # window x y
     local ratio height
     ratio=$(pixel_ratio)
     height=$(xwininfo -id "$1" | awk '/Height:/ {print $2}')
-    awk -v ratio="$ratio" -v height="$height" -v x="$2" -v y="$3" 'BEGIN {
+    awk -v ratio="$ratio" -v height="$height" -v client="${client_twips[1]}" \
+        -v x="$2" -v y="$3" 'BEGIN {
         logical = height / ratio
         menu = int(logical)
         if (logical - menu > 1e-6) menu += 1
-        menu -= 239
+        menu -= client / 15
         printf "%d %d\n", int(x / 15 * ratio + 0.5), int((menu + y / 15) * ratio + 0.5)
     }'
 }
@@ -167,6 +156,32 @@ click_twips() { # window x y
     sleep 0.1
     xdotool click 1
     sleep 0.1
+}
+
+# Where a user aims at a control: its middle. An option takes clicks only on its round
+# indicator and its caption, not on the blank rest of its row, so there the aim is the
+# caption's start, which every caption has whatever its length.
+control_point() { # name
+    local left top width height
+    read -r left top width height <<<"${control_rects[$1]:?no control $1 in the test facts}"
+    if [ "${control_kinds[$1]}" == option ]; then
+        echo "$((left + 260)) $((top + height / 2))"
+    else
+        echo "$((left + width / 2)) $((top + height / 2))"
+    fi
+}
+
+click_control() { # window name
+    local x y
+    read -r x y < <(control_point "$2")
+    click_twips "$1" "$x" "$y"
+}
+
+# Whether no visible window has any of these titles.
+no_window_titled() { # title...
+    local pattern
+    pattern=$(IFS='|' && echo "^($*)\$")
+    ! xdotool search --onlyvisible --name "$pattern" >/dev/null
 }
 
 # A nearby point first, so that the program sees a movement even when the pointer is
