@@ -14,7 +14,7 @@ namespace glyphor::bench {
 void sendMouse(QWidget& widget, QEvent::Type type, QPointF position, Qt::MouseButton button);
 
 // The same at a position given in twips on the widget.
-void sendMouse(QWidget& widget, QEvent::Type type, test::TwipsPoint position,
+void sendMouse(QWidget& widget, QEvent::Type type, TwipsPoint position,
                Qt::MouseButton button);
 
 } // namespace glyphor::bench

@@ -11,7 +11,7 @@ namespace glyphor::bench {
 // One step of a scenario: where the pointer is on the figure's surface, in twips, and the
 // segment the editor must find there (noSegment for none).
 struct PointerStep {
-    test::TwipsPoint position;
+    TwipsPoint position;
     int segment;
 };
 

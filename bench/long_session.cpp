@@ -104,7 +104,7 @@ public:
     }
 
     void press() {
-        const test::TwipsPoint at = scenario(QStringLiteral("press")).step(0).position;
+        const TwipsPoint at = scenario(QStringLiteral("press")).step(0).position;
         sendMouse(*surface_, QEvent::MouseMove, at, Qt::NoButton);
         sendMouse(*surface_, QEvent::MouseButtonPress, at, Qt::LeftButton);
         sendMouse(*surface_, QEvent::MouseButtonRelease, at, Qt::LeftButton);

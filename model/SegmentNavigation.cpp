@@ -23,7 +23,7 @@ struct Offset {
     double across;
 };
 
-Offset offsetOf(TwipsPosition from, TwipsPosition to, Direction direction) {
+Offset offsetOf(TwipsPoint from, TwipsPoint to, Direction direction) {
     const double dx = to.x - from.x;
     const double dy = to.y - from.y;
     switch (direction) {
@@ -53,7 +53,7 @@ double distanceOf(const Offset& offset) {
 
 // The nearest segment that lies the arrow's way from `from`, or noSegment; of equals, the lowest
 // index.
-int nearestTowards(TwipsPosition from, Direction direction) {
+int nearestTowards(TwipsPoint from, Direction direction) {
     int best = noSegment;
     double bestDistance = std::numeric_limits<double>::infinity();
     for (int candidate = 0; candidate < segmentCount; ++candidate) {
@@ -115,13 +115,13 @@ MoveTable pairedMoves() {
 
 } // namespace
 
-TwipsPosition segmentMiddle(int segment) {
-    const SegmentEnds& e = segmentEnds[segment];
-    return {(e.x1 + e.x2) / 2.0, (e.y1 + e.y2) / 2.0};
+TwipsPoint segmentMiddle(int segment) {
+    const SegmentEnds& e = segmentEnds[static_cast<std::size_t>(segment)];
+    return {(e.x1 + e.x2) / 2, (e.y1 + e.y2) / 2};
 }
 
-TwipsPosition figureMiddle() {
-    return {(leftBorder.x1 + rightBorder.x1) / 2.0, (topBorder.y1 + bottomBorder.y1) / 2.0};
+TwipsPoint figureMiddle() {
+    return {(leftBorder.x1 + rightBorder.x1) / 2, (topBorder.y1 + bottomBorder.y1) / 2};
 }
 
 int neighbourOf(int segment, Direction direction) {

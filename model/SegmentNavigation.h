@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/TwipsGeometry.h"
+
 namespace glyphor {
 
 // Moving from segment to segment with the arrow keys. Each segment stands for the middle of its
@@ -7,16 +9,12 @@ namespace glyphor {
 // leads straight back.
 enum class Direction { Left, Right, Up, Down };
 
-struct TwipsPosition {
-    double x;
-    double y;
-};
-
-// The middle of the segment's line, in twips.
-TwipsPosition segmentMiddle(int segment);
+// The middle of the segment's line. Every segment's end points lie on a grid of even twips, so
+// the middle is a whole point.
+TwipsPoint segmentMiddle(int segment);
 
 // The middle of the figure's frame, between the two middle bars and the two centre strokes.
-TwipsPosition figureMiddle();
+TwipsPoint figureMiddle();
 
 // The segment an arrow moves to from this one. A segment whose middle lies within 45 degrees
 // either side of the direction lies that way; nearer means less distance along the direction

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/TwipsGeometry.h"
+
 #include <QString>
 
 class QGroupBox;
@@ -14,13 +16,6 @@ namespace glyphor {
 
 // Factories for the controls of a window, placed at their rectangles in twips. Each control is
 // a child of the given parent, which owns it, and carries its design name as object name.
-
-struct TwipsRect {
-    int left;
-    int top;
-    int width;
-    int height;
-};
 
 // A button showing a 32 x 32 picture, centred, with an optional tooltip.
 QToolButton* makePictureButton(QWidget& parent, const QString& name, TwipsRect rect,

@@ -110,7 +110,7 @@ void TestHitZones::everyZoneCentreFindsItsSegment() {
     // The middle of each segment line lies in that segment's own zone: the widget tests and the
     // benchmarks pick segments through these points.
     for (int i = 0; i < 16; ++i) {
-        const test::TwipsPoint mid = test::segmentMiddles[static_cast<size_t>(i)];
+        const TwipsPoint mid = test::segmentMiddles[static_cast<size_t>(i)];
         QCOMPARE(segmentAt(mid.x, mid.y), i);
     }
 }

@@ -124,8 +124,8 @@ void TestSegmentNavigation::everyMoveGoesTheArrowsWay() {
             QVERIFY(to >= 0 && to < segmentCount);
             if (to == from)
                 continue;
-            const TwipsPosition a = segmentMiddle(from);
-            const TwipsPosition b = segmentMiddle(to);
+            const TwipsPoint a = segmentMiddle(from);
+            const TwipsPoint b = segmentMiddle(to);
             const double along = direction == Direction::Left    ? a.x - b.x
                                  : direction == Direction::Right ? b.x - a.x
                                  : direction == Direction::Up    ? a.y - b.y
