@@ -1,7 +1,7 @@
-#include "lifetime/ClipboardKeeper.h"
-#include "platform/DisplayLoss.h"
 #include "editor/EditorWindow.h"
 #include "generated/GlyphorVersion.h"
+#include "lifetime/ClipboardKeeper.h"
+#include "platform/DisplayLoss.h"
 #include "platform/PlatformChoice.h"
 #include "platform/QtTranslations.h"
 

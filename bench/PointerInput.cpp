@@ -15,8 +15,7 @@ void sendMouse(QWidget& widget, QEvent::Type type, QPointF position, Qt::MouseBu
     QCoreApplication::sendEvent(&widget, &event);
 }
 
-void sendMouse(QWidget& widget, QEvent::Type type, TwipsPoint position,
-               Qt::MouseButton button) {
+void sendMouse(QWidget& widget, QEvent::Type type, TwipsPoint position, Qt::MouseButton button) {
     sendMouse(widget, type, twipsToPixelsF(position.x, position.y), button);
 }
 

@@ -13,12 +13,12 @@
 //       prints, for each scenario, one line of key=value figures: how much was repainted per
 //       event, against the bounds of the segments that changed and against the whole surface.
 //       What other widgets paint, the surface beneath the figure among them, is counted apart.
-#include "editor/EditorWindow.h"
-#include "toolkit/LinePainter.h"
 #include "bench/PointerInput.h"
 #include "bench/PointerScenario.h"
 #include "bench/RepaintRecorder.h"
+#include "editor/EditorWindow.h"
 #include "model/SegmentIndex.h"
+#include "toolkit/LinePainter.h"
 #include "toolkit/Twips.h"
 
 #include <QApplication>

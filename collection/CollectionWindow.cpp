@@ -1,8 +1,8 @@
 #include "collection/CollectionWindow.h"
 
+#include "resources/Pictures.h"
 #include "toolkit/Clipboard.h"
 #include "toolkit/MultiLineText.h"
-#include "resources/Pictures.h"
 #include "toolkit/Twips.h"
 #include "toolkit/WindowSettings.h"
 

@@ -1,25 +1,25 @@
 #include "editor/EditorWindow.h"
 
-#include "toolkit/SetTextAnnounced.h"
-#include "model/BorderLines.h"
-#include "toolkit/Clipboard.h"
 #include "collection/CollectionWindow.h"
-#include "toolkit/Controls.h"
-#include "model/HitZones.h"
+#include "editor/ClipboardCodeLine.h"
+#include "editor/EditHistory.h"
+#include "figure/SegmentFigure.h"
 #include "info/InfoDialog.h"
+#include "model/BorderLines.h"
 #include "model/CodeLineReader.h"
+#include "model/HitZones.h"
+#include "model/SegmentMirror.h"
 #include "overview/OverviewWindow.h"
+#include "resources/Pictures.h"
+#include "toolkit/Clipboard.h"
+#include "toolkit/Controls.h"
 #include "toolkit/LinePainter.h"
 #include "toolkit/LineSurface.h"
-#include "resources/Pictures.h"
 #include "toolkit/QtText.h"
-#include "figure/SegmentFigure.h"
+#include "toolkit/SetTextAnnounced.h"
 #include "toolkit/Twips.h"
 #include "toolkit/WindowSettings.h"
 #include "toolkit/WindowShortcutsFirst.h"
-#include "editor/ClipboardCodeLine.h"
-#include "editor/EditHistory.h"
-#include "model/SegmentMirror.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -66,7 +66,9 @@ EditorWindow::~EditorWindow() {
     delete overview_.data();
 }
 
-CollectionWindow* EditorWindow::collectionWindow() const { return collection_; }
+CollectionWindow* EditorWindow::collectionWindow() const {
+    return collection_;
+}
 
 void EditorWindow::createMenu() {
     QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("Datei"));
@@ -139,8 +141,8 @@ void EditorWindow::createControls() {
                                       QStringLiteral("dezimal"));
     hexOption_ = makeOptionButton(w, QStringLiteral("Option_hex"), {2640, 2400, 1215, 255},
                                   QStringLiteral("hex"));
-    nameBox_ = makeTextBox(w, QStringLiteral("Zeichen"), {3840, 1657, 495, 300},
-                           courierNew(9.75, false));
+    nameBox_ =
+        makeTextBox(w, QStringLiteral("Zeichen"), {3840, 1657, 495, 300}, courierNew(9.75, false));
     collectButton_ = makePictureButton(w, QStringLiteral("Command_Zwischenablage"),
                                        {5520, 2280, 550, 550}, pictures::sheet, copyToolTip);
     clearButton_->setAccessibleName(QStringLiteral("Alle Segmente löschen"));
@@ -282,7 +284,9 @@ void EditorWindow::openMenuBar() {
     first.setActiveAction(first.actions().constFirst());
 }
 
-void EditorWindow::copyCode() { setClipboardText(codeBox_->text()); }
+void EditorWindow::copyCode() {
+    setClipboardText(codeBox_->text());
+}
 
 void EditorWindow::collectCode() {
     if (!collection_ || !collection_->isVisible()) {

@@ -1,8 +1,8 @@
 #include "info/InfoDialog.h"
 
 #include "generated/GlyphorVersion.h"
-#include "toolkit/MultiLineText.h"
 #include "resources/Pictures.h"
+#include "toolkit/MultiLineText.h"
 #include "toolkit/Twips.h"
 #include "toolkit/WindowSettings.h"
 

@@ -48,8 +48,7 @@ public:
 private:
     void setColor(int index, Color color);
     void setDrawMode(int index, int drawMode);
-    template <typename Value>
-    void setField(int index, Value LineRecord::*field, Value value);
+    template <typename Value> void setField(int index, Value LineRecord::*field, Value value);
     void recordChange(int index, const LineRecord& before);
     void report(int index, const LineRecord& before) const;
 

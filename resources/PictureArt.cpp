@@ -250,7 +250,7 @@ constexpr std::array<Segment, 16> bannerSegments{{
 
 // Lit segments of the letter G.
 constexpr std::array<bool, 16> letterG{true,  true, false, true,  true,  true,  true,  true,
-                                        false, true, false, false, false, false, false, false};
+                                       false, true, false, false, false, false, false, false};
 
 void drawSegmentDigit(QPainter& painter, const QRectF& box, const std::array<bool, 16>& lit,
                       const QColor& on, const QColor& off) {

@@ -2,8 +2,8 @@
 // button, edited by hand, and emptied onto the clipboard when it closes.
 
 #include "collection/CollectionWindow.h"
-#include "tests/support/EditorTest.h"
 #include "editor/EditorWindow.h"
+#include "tests/support/EditorTest.h"
 
 #include <QApplication>
 #include <QLineEdit>

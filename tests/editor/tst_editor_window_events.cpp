@@ -15,7 +15,6 @@ using namespace glyphor::test;
 
 namespace {
 
-
 // The segments of the letter A: Byte_1 = 119, Byte_2 = 34.
 constexpr std::array<int, 8> segmentsOfA{0, 1, 2, 4, 5, 6, 9, 13};
 

@@ -15,7 +15,6 @@ using namespace glyphor::test;
 
 namespace {
 
-
 // One key press and the segment highlighted after it (100 for none).
 struct Step {
     Qt::Key key;

@@ -1,10 +1,10 @@
 // The info window behind the menu entry "?": its design and text, how it closes, and that
 // the editor window takes no input while it is open.
 
-#include "tests/support/EditorTest.h"
 #include "editor/EditorWindow.h"
 #include "generated/GlyphorVersion.h"
 #include "info/InfoDialog.h"
+#include "tests/support/EditorTest.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,10 +5,10 @@
 // steps runs inside QApplication::exec(), and the test sees whether the keeper's decision ended
 // it.
 
-#include "lifetime/ClipboardKeeper.h"
 #include "collection/CollectionWindow.h"
-#include "tests/support/EditorTest.h"
 #include "editor/EditorWindow.h"
+#include "lifetime/ClipboardKeeper.h"
+#include "tests/support/EditorTest.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -5,8 +5,8 @@
 // program and not from the system.
 
 #include "collection/CollectionWindow.h"
-#include "tests/support/EditorDriver.h"
 #include "platform/QtTranslations.h"
+#include "tests/support/EditorDriver.h"
 
 #include <QAction>
 #include <QApplication>

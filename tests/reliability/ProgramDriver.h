@@ -1,8 +1,8 @@
 #pragma once
 
 #include "tests/reliability/Action.h"
-#include "tests/support/EditorDriver.h"
 #include "tests/reliability/ObservedState.h"
+#include "tests/support/EditorDriver.h"
 
 #include <QPointer>
 #include <QString>

@@ -14,9 +14,10 @@
 namespace reliability {
 
 // Where the editor's controls lie on its client area (the surface), for the reference model:
-// the designed rectangles in twips, from the tests' facts (test data, not the program's code). A pointer position arrives in whole pixels of 15 twips.
-// How the toolkit rounds a control's edges to pixels is its own affair, so a pixel that an edge
-// may fall on either side of is "unsure"; the random sequences never point there.
+// the designed rectangles in twips, from the tests' facts (test data, not the program's code). A
+// pointer position arrives in whole pixels of 15 twips. How the toolkit rounds a control's edges to
+// pixels is its own affair, so a pixel that an edge may fall on either side of is "unsure"; the
+// random sequences never point there.
 class ReferenceLayout {
 public:
     using Kind = glyphor::test::ControlKind;

@@ -9,8 +9,8 @@
 // drawing shows them as blanks. So the box holds exactly what was pasted, line breaks
 // included, and so do the code line and the copy.
 
-#include "tests/support/EditorTest.h"
 #include "tests/reliability/ObservedState.h"
+#include "tests/support/EditorTest.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -22,7 +22,8 @@ EditorDriver::EditorDriver() {
     moveOffWindow();
     editor_ = std::make_unique<EditorWindow>();
     editor_->show();
-    ready_ = QTest::qWaitForWindowExposed(editor_.get()) && QTest::qWaitForWindowActive(editor_.get());
+    ready_ =
+        QTest::qWaitForWindowExposed(editor_.get()) && QTest::qWaitForWindowActive(editor_.get());
 }
 
 EditorDriver::~EditorDriver() {

@@ -2,8 +2,8 @@
 
 #include "collection/CollectionWindow.h"
 #include "editor/EditorWindow.h"
-#include "tests/support/ToPixels.h"
 #include "tests/support/TestHelpers.h"
+#include "tests/support/ToPixels.h"
 
 // What the tests that drive the window use beside the driver itself.
 #include <QApplication>
