@@ -9,7 +9,7 @@
 
 namespace glyphor {
 
-std::optional<ReadLine> clipboardCodeLine(OutputFormat chosen) {
+std::optional<Character> clipboardCodeLine(OutputFormat chosen) {
     const QString text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
     return firstCodeLine(u16view(text), chosen);
 }

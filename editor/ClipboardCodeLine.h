@@ -10,7 +10,7 @@ class QWidget;
 namespace glyphor {
 
 // The first code line in the text on the system clipboard, read as `chosen` reads it.
-std::optional<ReadLine> clipboardCodeLine(OutputFormat chosen);
+std::optional<Character> clipboardCodeLine(OutputFormat chosen);
 
 // Keeps the action enabled exactly while the clipboard holds a code line, from now on and as the
 // clipboard changes. Only while the window shows: reading the clipboard asks the program that

@@ -254,14 +254,14 @@ void EditorWindow::clearFigure() {
 // The pasted line brings its name and form along, and the code line is then written anew in
 // Glyphor's own form of it.
 void EditorWindow::pasteCode() {
-    if (const std::optional<ReadLine> line = clipboardCodeLine(outputFormat()))
+    if (const std::optional<Character> line = clipboardCodeLine(outputFormat()))
         showCodeLine(*line);
     else
         updateCode();
 }
 
-void EditorWindow::showCodeLine(const ReadLine& line) {
-    edit({line.bytes, CharacterLabel{line.name, line.format}});
+void EditorWindow::showCodeLine(const Character& line) {
+    edit({line.segments, CharacterLabel{line.name, line.format}});
 }
 
 void EditorWindow::invertFigure() {
@@ -319,7 +319,7 @@ void EditorWindow::showOverview() {
 }
 
 // Opening a character of the overview is the same step as pasting its line.
-void EditorWindow::showCharacter(const ReadLine& character) {
+void EditorWindow::showCharacter(const Character& character) {
     showCodeLine(character);
     raise();
     activateWindow();

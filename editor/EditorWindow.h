@@ -21,7 +21,7 @@ namespace glyphor {
 class CollectionWindow;
 class EditHistory;
 class OverviewWindow;
-struct ReadLine;
+struct Character;
 class LineSurface;
 class SegmentFigure;
 
@@ -46,7 +46,7 @@ public:
 
     // Shows a character in the figure, the character box and the code line, and brings this
     // window to the front.
-    void showCharacter(const ReadLine& character);
+    void showCharacter(const Character& character);
 
 private:
     void createMenu();
@@ -63,7 +63,7 @@ private:
     void toggleSegment(int segment);
     void clearFigure();
     void pasteCode();
-    void showCodeLine(const ReadLine& line);
+    void showCodeLine(const Character& line);
     void invertFigure();
     void mirrorLeftRight();
     void mirrorTopBottom();

@@ -65,7 +65,7 @@ const CharacterSet::Line& CharacterSet::glyphLine(int index) const {
     return lines_[static_cast<size_t>(glyphLines_[static_cast<size_t>(index)])];
 }
 
-const ReadLine& CharacterSet::glyph(int index) const {
+const Character& CharacterSet::glyph(int index) const {
     return *glyphLine(index).code;
 }
 

@@ -32,7 +32,7 @@ public:
     // The lines that are not code lines, empty lines included.
     int skipped() const { return lineCount() - glyphCount(); }
 
-    const ReadLine& glyph(int index) const;
+    const Character& glyph(int index) const;
     const std::u16string& glyphText(int index) const;
     // Whether another code line of the set has the same name.
     bool isRepeat(int index) const;
@@ -41,7 +41,7 @@ private:
     struct Line {
         std::u16string text;
         OutputFormat chosen; // the form it was read in
-        std::optional<ReadLine> code;
+        std::optional<Character> code;
     };
 
     // Whether a line may stay for the same text read in this form.

@@ -169,7 +169,7 @@ template <typename Visit> void forEachLine(std::u16string_view text, Visit visit
 
 } // namespace
 
-std::optional<ReadLine> readCodeLine(std::u16string_view line, OutputFormat chosen) {
+std::optional<Character> readCodeLine(std::u16string_view line, OutputFormat chosen) {
     // Without comments the two forms exclude each other: a line with code ends in "i2cOut",
     // blanks and a number, a pair line in a comma and a number. A line that reads whole in one
     // form is that form, however the other reads it with a comment, for a name may hold what
@@ -180,15 +180,15 @@ std::optional<ReadLine> readCodeLine(std::u16string_view line, OutputFormat chos
     for (const bool commented : {false, true}) {
         for (const std::optional<Reading>* reading : {&withCode, &pair}) {
             if (*reading && (*reading)->commented == commented)
-                return ReadLine{std::u16string((*reading)->name), (*reading)->format,
+                return Character{std::u16string((*reading)->name), (*reading)->format,
                                 (*reading)->bytes};
         }
     }
     return {};
 }
 
-std::optional<ReadLine> firstCodeLine(std::u16string_view text, OutputFormat chosen) {
-    std::optional<ReadLine> found;
+std::optional<Character> firstCodeLine(std::u16string_view text, OutputFormat chosen) {
+    std::optional<Character> found;
     forEachLine(text, [&](std::u16string_view line) {
         found = readCodeLine(line, chosen);
         return !found;
@@ -199,7 +199,7 @@ std::optional<ReadLine> firstCodeLine(std::u16string_view text, OutputFormat cho
 ReadText readCodeLines(std::u16string_view text, OutputFormat chosen) {
     ReadText read;
     forEachLine(text, [&](std::u16string_view line) {
-        if (std::optional<ReadLine> code = readCodeLine(line, chosen))
+        if (std::optional<Character> code = readCodeLine(line, chosen))
             read.lines.push_back(std::move(*code));
         else
             ++read.skipped;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Character.h"
 #include "model/CodeLine.h"
 
 #include <optional>
@@ -8,15 +9,6 @@
 #include <vector>
 
 namespace glyphor {
-
-// What a code line says: the character's name, the form it was written in and its two bytes.
-struct ReadLine {
-    std::u16string name;
-    OutputFormat format = OutputFormat::WithCode;
-    CodeBytes bytes;
-
-    friend bool operator==(const ReadLine&, const ReadLine&) = default;
-};
 
 // Reads one line in any of the three forms codeLine() writes. Every line codeLine() writes reads
 // back to exactly its name, form and bytes when `chosen` is the form it was written in (a line
@@ -31,15 +23,15 @@ struct ReadLine {
 // other base (decimal when a line with code is chosen); a pair with a hex letter is hex.
 // Anything else, bytes above 255 included, is not a code line. Time is linear in the length of
 // the line whatever it holds.
-std::optional<ReadLine> readCodeLine(std::u16string_view line, OutputFormat chosen);
+std::optional<Character> readCodeLine(std::u16string_view line, OutputFormat chosen);
 
 // The first code line of a text whose lines end in CR LF, LF or CR.
-std::optional<ReadLine> firstCodeLine(std::u16string_view text, OutputFormat chosen);
+std::optional<Character> firstCodeLine(std::u16string_view text, OutputFormat chosen);
 
 // Every code line of a text in order, and how many of its lines were not code lines, empty
 // lines included. A text's last line break ends its last line; it does not start another.
 struct ReadText {
-    std::vector<ReadLine> lines;
+    std::vector<Character> lines;
     int skipped = 0;
 };
 

@@ -157,7 +157,7 @@ void GlyphGrid::paintEvent(QPaintEvent* event) {
 }
 
 void GlyphGrid::paintCell(QPainter& painter, int index) const {
-    paintGlyph(painter, glyphArea(index), set_.glyph(index).bytes, blue);
+    paintGlyph(painter, glyphArea(index), set_.glyph(index).segments, blue);
     const QRect cell = cellRect(index);
     const QRect nameRect(cell.left() + padding / 2, cell.top() + padding + glyphHeight,
                          cell.width() - padding, nameHeight(*this));

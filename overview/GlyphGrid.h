@@ -41,7 +41,7 @@ public:
     void showChange(int firstGlyph, bool repeatsChanged);
 
 signals:
-    void characterChosen(const glyphor::ReadLine& character);
+    void characterChosen(const glyphor::Character& character);
     // The focused glyph has moved to this cell, which should be scrolled into view.
     void focusedCellMoved(const QRect& cell);
 
@@ -67,4 +67,4 @@ private:
 
 } // namespace glyphor
 
-Q_DECLARE_METATYPE(glyphor::ReadLine)
+Q_DECLARE_METATYPE(glyphor::Character)

@@ -25,7 +25,7 @@ QString skippedText(int skipped) {
 
 OverviewWindow::OverviewWindow(std::function<OutputFormat()> chosenFormat, QWidget* parent)
     : QWidget(parent) {
-    qRegisterMetaType<glyphor::ReadLine>();
+    qRegisterMetaType<glyphor::Character>();
     setObjectName(QStringLiteral("Zeichensatz"));
     setWindowTitle(QStringLiteral("Zeichensatz"));
     setWindowIcon(QIcon(pictures::gear));

@@ -34,7 +34,7 @@ public:
     GlyphGrid& grid() const { return *grid_; }
 
 signals:
-    void characterChosen(const glyphor::ReadLine& character);
+    void characterChosen(const glyphor::Character& character);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

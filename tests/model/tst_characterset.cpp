@@ -111,10 +111,10 @@ void TestCharacterSet::replacementKeepsLinesInOrder() {
 void TestCharacterSet::readsGlyphsInTheChosenForm() {
     CharacterSet set;
     set.replaceLines(0, 0, {u"x: 10,20", a}, OutputFormat::Hex);
-    QCOMPARE(set.glyph(0), (ReadLine{u"x", OutputFormat::Hex, {0x10, 0x20}}));
-    QCOMPARE(set.glyph(1), (ReadLine{u"A", OutputFormat::WithCode, {119, 34}}));
+    QCOMPARE(set.glyph(0), (Character{u"x", OutputFormat::Hex, {0x10, 0x20}}));
+    QCOMPARE(set.glyph(1), (Character{u"A", OutputFormat::WithCode, {119, 34}}));
     set.replaceLines(0, 1, {u"x: 10,20"}, OutputFormat::Decimal);
-    QCOMPARE(set.glyph(0).bytes, (CodeBytes{10, 20}));
+    QCOMPARE(set.glyph(0).segments, (CodeBytes{10, 20}));
 }
 
 void TestCharacterSet::repeatsFollowEveryChange() {

@@ -15,8 +15,8 @@ using namespace std::string_literals;
 
 Q_DECLARE_METATYPE(glyphor::OutputFormat)
 Q_DECLARE_METATYPE(std::u16string)
-Q_DECLARE_METATYPE(std::optional<glyphor::ReadLine>)
-Q_DECLARE_METATYPE(std::vector<glyphor::ReadLine>)
+Q_DECLARE_METATYPE(std::optional<glyphor::Character>)
+Q_DECLARE_METATYPE(std::vector<glyphor::Character>)
 
 namespace {
 
@@ -24,11 +24,11 @@ using enum OutputFormat;
 
 constexpr std::array<OutputFormat, 3> formats{WithCode, Decimal, Hex};
 
-std::optional<ReadLine> code(std::u16string name, OutputFormat format, int first, int second) {
-    return ReadLine{std::move(name), format, {first, second}};
+std::optional<Character> code(std::u16string name, OutputFormat format, int first, int second) {
+    return Character{std::move(name), format, {first, second}};
 }
 
-const std::optional<ReadLine> none;
+const std::optional<Character> none;
 
 std::u16string repeated(std::u16string_view piece, int count) {
     std::u16string text;
@@ -67,18 +67,18 @@ QByteArray printable(std::u16string_view text) {
     return out;
 }
 
-QByteArray describe(const std::optional<ReadLine>& read) {
+QByteArray describe(const std::optional<Character>& read) {
     if (!read)
         return "no code line";
     return printable(read->name) + ' ' + nameOf(read->format) + ' ' +
-           QByteArray::number(read->bytes.first) + ',' + QByteArray::number(read->bytes.second);
+           QByteArray::number(read->segments.first) + ',' + QByteArray::number(read->segments.second);
 }
 
 // Empty when the line reads as expected, otherwise what went wrong. Built only on failure, so
 // that loops over many lines stay fast.
 QByteArray readFault(std::u16string_view line, OutputFormat chosen,
-                     const std::optional<ReadLine>& expected) {
-    const std::optional<ReadLine> read = readCodeLine(line, chosen);
+                     const std::optional<Character>& expected) {
+    const std::optional<Character> read = readCodeLine(line, chosen);
     if (read == expected)
         return {};
     return printable(line) + " with " + nameOf(chosen) + " chosen reads as " + describe(read) +
@@ -89,7 +89,7 @@ QByteArray readFault(std::u16string_view line, OutputFormat chosen,
 // written in chosen and, for a line with code, with any format chosen.
 QByteArray roundTripFault(std::u16string_view name, CodeBytes bytes, OutputFormat format) {
     const std::u16string line = codeLine(name, bytes, format);
-    const std::optional<ReadLine> expected = ReadLine{std::u16string(name), format, bytes};
+    const std::optional<Character> expected = Character{std::u16string(name), format, bytes};
     for (const OutputFormat chosen : formats) {
         if (chosen != format && format != WithCode)
             continue;
@@ -215,7 +215,7 @@ void TestCodeLineReader::readsBackMillionCharacterName() {
 void TestCodeLineReader::handWritten_data() {
     QTest::addColumn<std::u16string>("line");
     QTest::addColumn<OutputFormat>("chosen");
-    QTest::addColumn<std::optional<ReadLine>>("expected");
+    QTest::addColumn<std::optional<Character>>("expected");
 
     QTest::newRow("code, any letter case, no blanks")
         << u"cASE\"A\":I2COUT 119:i2cout 34"s << Hex << code(u"A", WithCode, 119, 34);
@@ -282,7 +282,7 @@ void TestCodeLineReader::handWritten_data() {
 void TestCodeLineReader::handWritten() {
     QFETCH(std::u16string, line);
     QFETCH(OutputFormat, chosen);
-    QFETCH(std::optional<ReadLine>, expected);
+    QFETCH(std::optional<Character>, expected);
     const QByteArray fault = readFault(line, chosen, expected);
     QVERIFY2(fault.isEmpty(), fault.constData());
 }
@@ -335,7 +335,7 @@ void TestCodeLineReader::notCodeLines() {
 // quadratic time would take hours, far past the test's timeout.
 void TestCodeLineReader::longLinesReadInLinearTime_data() {
     QTest::addColumn<std::u16string>("line");
-    QTest::addColumn<std::optional<ReadLine>>("expected");
+    QTest::addColumn<std::optional<Character>>("expected");
     constexpr int million = 1'000'000;
     const std::u16string tailWithComment = u"\": i2cOut 1 : i2cOut 2 '"s;
     const int tails = million / static_cast<int>(tailWithComment.size());
@@ -368,14 +368,14 @@ void TestCodeLineReader::longLinesReadInLinearTime_data() {
 
 void TestCodeLineReader::longLinesReadInLinearTime() {
     QFETCH(std::u16string, line);
-    QFETCH(std::optional<ReadLine>, expected);
+    QFETCH(std::optional<Character>, expected);
     const QByteArray fault = readFault(line, Decimal, expected);
     QVERIFY2(fault.isEmpty(), fault.constData());
 }
 
 void TestCodeLineReader::firstCodeLine_data() {
     QTest::addColumn<std::u16string>("text");
-    QTest::addColumn<std::optional<ReadLine>>("expected");
+    QTest::addColumn<std::optional<Character>>("expected");
     QTest::newRow("empty") << u""s << none;
     QTest::newRow("one line") << u"A: 1,2"s << code(u"A", Decimal, 1, 2);
     QTest::newRow("after other lines, CR LF")
@@ -389,39 +389,39 @@ void TestCodeLineReader::firstCodeLine_data() {
 
 void TestCodeLineReader::firstCodeLine() {
     QFETCH(std::u16string, text);
-    QFETCH(std::optional<ReadLine>, expected);
-    const std::optional<ReadLine> read = glyphor::firstCodeLine(text, Decimal);
+    QFETCH(std::optional<Character>, expected);
+    const std::optional<Character> read = glyphor::firstCodeLine(text, Decimal);
     QVERIFY2(read == expected, describe(read).constData());
 }
 
 void TestCodeLineReader::codeLinesOfText_data() {
     QTest::addColumn<std::u16string>("text");
     QTest::addColumn<OutputFormat>("chosen");
-    QTest::addColumn<std::vector<ReadLine>>("lines");
+    QTest::addColumn<std::vector<Character>>("lines");
     QTest::addColumn<int>("skipped");
-    QTest::newRow("empty") << u""s << Decimal << std::vector<ReadLine>{} << 0;
-    QTest::newRow("one empty line") << u"\n"s << Decimal << std::vector<ReadLine>{} << 1;
+    QTest::newRow("empty") << u""s << Decimal << std::vector<Character>{} << 0;
+    QTest::newRow("one empty line") << u"\n"s << Decimal << std::vector<Character>{} << 1;
     QTest::newRow("CR, CR LF and LF end empty lines")
-        << u"\r\r\n\n"s << Decimal << std::vector<ReadLine>{} << 3;
-    QTest::newRow("LF CR ends two lines") << u"\n\r"s << Decimal << std::vector<ReadLine>{} << 2;
+        << u"\r\r\n\n"s << Decimal << std::vector<Character>{} << 3;
+    QTest::newRow("LF CR ends two lines") << u"\n\r"s << Decimal << std::vector<Character>{} << 2;
     QTest::newRow("no line break at the end")
-        << u"A: 1,2"s << Decimal << std::vector<ReadLine>{*code(u"A", Decimal, 1, 2)} << 0;
+        << u"A: 1,2"s << Decimal << std::vector<Character>{*code(u"A", Decimal, 1, 2)} << 0;
     QTest::newRow("mixed line ends and lines")
         << u"A: 1,2\r\nfoo\rB: 3,4\n\nCase \"C\": i2cOut 5 : i2cOut 6\r\n"s << Hex
-        << std::vector<ReadLine>{*code(u"A", Hex, 1, 2), *code(u"B", Hex, 3, 4),
+        << std::vector<Character>{*code(u"A", Hex, 1, 2), *code(u"B", Hex, 3, 4),
                                  *code(u"C", WithCode, 5, 6)}
         << 2;
     QTest::newRow("a million line breaks")
-        << repeated(u"\r\n", 1'000'000) << Decimal << std::vector<ReadLine>{} << 1'000'000;
+        << repeated(u"\r\n", 1'000'000) << Decimal << std::vector<Character>{} << 1'000'000;
     QTest::newRow("a quarter million code lines")
         << repeated(u"FF,0\n", 250'000) << Hex
-        << std::vector<ReadLine>(250'000, *code(u"", Hex, 255, 0)) << 0;
+        << std::vector<Character>(250'000, *code(u"", Hex, 255, 0)) << 0;
 }
 
 void TestCodeLineReader::codeLinesOfText() {
     QFETCH(std::u16string, text);
     QFETCH(OutputFormat, chosen);
-    QFETCH(std::vector<ReadLine>, lines);
+    QFETCH(std::vector<Character>, lines);
     QFETCH(int, skipped);
     const ReadText read = readCodeLines(text, chosen);
     QCOMPARE(read.lines.size(), lines.size());

@@ -111,7 +111,7 @@ void TestOverviewWindow::glyphsShowTheirLitSegments() {
     const QImage image = grid.grab().toImage();
     const qreal ratio = image.devicePixelRatio();
     for (int glyph = 0; glyph < grid.glyphCount(); ++glyph) {
-        const CodeBytes bytes = grid.set().glyph(glyph).bytes;
+        const CodeBytes bytes = grid.set().glyph(glyph).segments;
         for (int segment = 0; segment < segmentCount; ++segment) {
             const QPointF middle = glyphSegmentMiddle(grid.glyphArea(glyph), segment) * ratio;
             const QColor seen = image.pixelColor(middle.toPoint());
