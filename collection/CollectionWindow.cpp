@@ -1,6 +1,7 @@
 #include "collection/CollectionWindow.h"
 
 #include "resources/Pictures.h"
+#include "toolkit/AccessibleWindow.h"
 #include "toolkit/Clipboard.h"
 #include "toolkit/MultiLineText.h"
 #include "toolkit/Twips.h"
@@ -16,6 +17,7 @@ namespace glyphor {
 CollectionWindow::CollectionWindow(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_DeleteOnClose);
+    readAsWindow<CollectionWindow>();
 
     textBox_ = new QPlainTextEdit(this);
     textBox_->setObjectName(QStringLiteral("Zwischenablage"));
@@ -67,8 +69,11 @@ QTextDocument* CollectionWindow::document() const {
     return textBox_->document();
 }
 
+// A text that has not changed since the window opened is no set of the user's: the clipboard,
+// which may hold the very table the user meant to paste, keeps what it has.
 void CollectionWindow::closeEvent(QCloseEvent* event) {
-    setClipboardText(text());
+    if (textBox_->document()->isModified())
+        setClipboardText(text());
     event->accept();
 }
 

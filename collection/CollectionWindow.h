@@ -8,8 +8,8 @@ class QTextDocument;
 namespace glyphor {
 
 // The collection window: gathers code lines, one per append, and hands its whole text to the
-// clipboard when it closes. It lives from the append that opens it until it closes; the
-// gathered text dies with it.
+// clipboard when it closes. It lives from the append or the menu entry that opens it until it
+// closes; the gathered text dies with it.
 class CollectionWindow : public QWidget {
     Q_OBJECT
 
@@ -28,8 +28,8 @@ public:
     QTextDocument* document() const;
 
 protected:
-    // Every close, by the close box or at the program's end, puts the text on the clipboard
-    // and is never cancelled.
+    // Every close, by the close box or at the program's end, puts the text on the clipboard,
+    // unless it is as it was when the window opened, and is never cancelled.
     void closeEvent(QCloseEvent* event) override;
 
 private:

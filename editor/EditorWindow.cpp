@@ -9,19 +9,23 @@
 #include "model/CodeLineReader.h"
 #include "model/HitZones.h"
 #include "model/SegmentMirror.h"
+#include "overview/OverviewPlacement.h"
 #include "overview/OverviewWindow.h"
 #include "resources/Pictures.h"
 #include "toolkit/Clipboard.h"
 #include "toolkit/Controls.h"
 #include "toolkit/LinePainter.h"
 #include "toolkit/LineSurface.h"
+#include "toolkit/MenuBarFocus.h"
 #include "toolkit/QtText.h"
 #include "toolkit/SetTextAnnounced.h"
 #include "toolkit/Twips.h"
+#include "toolkit/WindowGeometryMemory.h"
 #include "toolkit/WindowSettings.h"
 #include "toolkit/WindowShortcutsFirst.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -88,11 +92,18 @@ void EditorWindow::createMenu() {
     viewMenu->setObjectName(QStringLiteral("men_ansicht"));
     overviewAction_ = viewMenu->addAction(QStringLiteral("Zeichensatz"));
     overviewAction_->setObjectName(QStringLiteral("men_ansicht_zeichensatz"));
+    // G for the glyphs: no text box here uses Ctrl+G, and Ctrl+R and Ctrl+H, the keys of
+    // replacing, stay free.
+    overviewAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    collectionAction_ = viewMenu->addAction(QStringLiteral("Zwischenablage"));
+    collectionAction_->setObjectName(QStringLiteral("men_ansicht_zwischenablage"));
+    overviewPlace_ = new WindowGeometryMemory(this);
 
     infoAction_ = menuBar()->addAction(QStringLiteral("?"));
     infoAction_->setObjectName(QStringLiteral("men_info"));
     menuBar()->setAccessibleName(QStringLiteral("Menüleiste"));
     // As on GNOME and KDE, F10 takes the keyboard into the menus.
+    menuBarFocus_ = new MenuBarFocus(*menuBar());
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
             &EditorWindow::openMenuBar);
 }
@@ -204,6 +215,7 @@ void EditorWindow::connectHandlers() {
     connect(mirrorLeftRightAction_, &QAction::triggered, this, &EditorWindow::mirrorLeftRight);
     connect(mirrorTopBottomAction_, &QAction::triggered, this, &EditorWindow::mirrorTopBottom);
     connect(overviewAction_, &QAction::triggered, this, &EditorWindow::showOverview);
+    connect(collectionAction_, &QAction::triggered, this, &EditorWindow::showCollection);
 }
 
 void EditorWindow::load() {
@@ -276,12 +288,11 @@ void EditorWindow::mirrorTopBottom() {
     edit({glyphor::mirroredTopBottom(litSegments())});
 }
 
-// The first menu opens with its first entry selected; the arrow keys go on from there.
+// The first menu opens with no entry chosen, so that F10 and Enter choose nothing; the arrow
+// keys go on from there (Down to its first entry, Up to its last, Left and Right to the next
+// menu). Escape closes the menu, a second Escape gives the keyboard back.
 void EditorWindow::openMenuBar() {
-    QMenu& first = *menuBar()->actions().constFirst()->menu();
-    menuBar()->setFocus(Qt::MenuBarFocusReason);
-    menuBar()->setActiveAction(first.menuAction());
-    first.setActiveAction(first.actions().constFirst());
+    menuBarFocus_->openFirstMenu();
 }
 
 void EditorWindow::copyCode() {
@@ -289,13 +300,24 @@ void EditorWindow::copyCode() {
 }
 
 void EditorWindow::collectCode() {
+    openCollection();
+    collection_->append(codeBox_->text());
+}
+
+// The collection window as it is, in front, without a line added.
+void EditorWindow::showCollection() {
+    openCollection();
+    collection_->raise();
+    collection_->activateWindow();
+}
+
+void EditorWindow::openCollection() {
     if (!collection_ || !collection_->isVisible()) {
         collection_ = new CollectionWindow; // top-level, no owner; it deletes itself when closed
         collection_->show();
         if (overview_)
             overview_->follow(collection_->document());
     }
-    collection_->append(codeBox_->text());
 }
 
 void EditorWindow::showInfo() {
@@ -312,6 +334,11 @@ void EditorWindow::showOverview() {
         overview_->follow(collection_ && collection_->isVisible() ? collection_->document()
                                                                   : nullptr);
         connect(overview_, &OverviewWindow::characterChosen, this, &EditorWindow::showCharacter);
+        overviewPlace_->watch(*overview_);
+        if (!overviewPlace_->restore(*overview_)) {
+            placeOverview(*overview_, *this, collection_,
+                          QRect(figure_->mapToGlobal(QPoint(0, 0)), figure_->size()));
+        }
     }
     overview_->show();
     overview_->raise();
@@ -382,6 +409,12 @@ void EditorWindow::updateCode() {
                      toQString(codeLine(u16view(nameBox_->text()), bytes, outputFormat())));
 }
 
+void EditorWindow::closeEvent(QCloseEvent* event) {
+    if (overview_ && overview_->isVisible())
+        overview_->close();
+    QMainWindow::closeEvent(event);
+}
+
 void EditorWindow::endProgram() {
     close();
     // Only an open collection window is closed: one closed already may still wait for its
@@ -389,8 +422,6 @@ void EditorWindow::endProgram() {
     // sends a closed top-level window no second close event, but that is Qt's own detail.)
     if (collection_ && collection_->isVisible())
         collection_->close();
-    if (overview_)
-        overview_->close();
 }
 
 } // namespace glyphor

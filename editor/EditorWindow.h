@@ -24,6 +24,8 @@ class OverviewWindow;
 struct Character;
 class LineSurface;
 class SegmentFigure;
+class MenuBarFocus;
+class WindowGeometryMemory;
 
 // The editor window: the segment figure, the character name, the three output formats, the code
 // line and the buttons that copy, gather and clear it. Each control event has one short
@@ -48,6 +50,10 @@ public:
     // window to the front.
     void showCharacter(const Character& character);
 
+protected:
+    // The overview goes with this window: its glyphs open characters here.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void createMenu();
     void createEditEntries(QMenu& editMenu);
@@ -70,6 +76,8 @@ private:
     void openMenuBar();
     void copyCode();
     void collectCode();
+    void showCollection();
+    void openCollection();
     void showInfo();
     void showOverview();
 
@@ -110,12 +118,16 @@ private:
     QAction* mirrorTopBottomAction_ = nullptr;
     EditHistory* history_ = nullptr;
     QAction* overviewAction_ = nullptr;
+    QAction* collectionAction_ = nullptr;
 
     // The collection window has no owner; it deletes itself when closed.
     QPointer<CollectionWindow> collection_;
     // Nor has the overview; it goes with this window at the latest, as it asks it for the
     // chosen output format.
     QPointer<OverviewWindow> overview_;
+    // Where the overview was when it last closed, for this run only.
+    WindowGeometryMemory* overviewPlace_ = nullptr;
+    MenuBarFocus* menuBarFocus_ = nullptr;
 };
 
 } // namespace glyphor

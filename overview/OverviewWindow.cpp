@@ -3,6 +3,7 @@
 #include "overview/CharacterSource.h"
 #include "overview/GlyphGrid.h"
 #include "resources/Pictures.h"
+#include "toolkit/AccessibleWindow.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -30,6 +31,7 @@ OverviewWindow::OverviewWindow(std::function<OutputFormat()> chosenFormat, QWidg
     setWindowTitle(QStringLiteral("Zeichensatz"));
     setWindowIcon(QIcon(pictures::gear));
     setAttribute(Qt::WA_DeleteOnClose);
+    readAsWindow<OverviewWindow>();
 
     source_ = new CharacterSource(std::move(chosenFormat), this);
     skippedLabel_ = new QLabel(this);

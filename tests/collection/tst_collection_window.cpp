@@ -47,6 +47,9 @@ private slots:
     void endClosesBothWindows();
     void endWithoutCollectionLeavesClipboard_data();
     void endWithoutCollectionLeavesClipboard();
+    void menuShowsTheWindowWithoutALine();
+    void closeHandsOverOnlyAChangedText_data();
+    void closeHandsOverOnlyAChangedText();
 
 private:
     // Puts the line into Code, as if typed there, and clicks the collect button.
@@ -346,6 +349,68 @@ void TestCollectionWindow::endWithoutCollectionLeavesClipboard() {
     driver().trigger(QStringLiteral("men_datei_Ende"));
     QVERIFY(!driver().editor().isVisible());
     QCOMPARE(clipboardText(), "sentinel");
+}
+
+// "Ansicht" > "Zwischenablage" opens the window empty, or brings the open one to the front as
+// it is; the next append goes into it.
+void TestCollectionWindow::menuShowsTheWindowWithoutALine() {
+    const QString entry = QStringLiteral("men_ansicht_zwischenablage");
+    driver().trigger(entry);
+    QPointer<CollectionWindow> form2 = driver().collectionWindow();
+    QVERIFY(form2);
+    QCOMPARE(form2->text(), QString());
+
+    collect("L1");
+    driver().editor().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&driver().editor()));
+    driver().trigger(entry);
+    QCOMPARE(driver().collectionWindow(), form2.data());
+    QCOMPARE(form2->text(), "\r\nL1");
+    QVERIFY(QTest::qWaitForWindowActive(form2.data()));
+}
+
+void TestCollectionWindow::closeHandsOverOnlyAChangedText_data() {
+    QTest::addColumn<bool>("byMenu");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("clipboard");
+
+    QTest::newRow("opened by the menu, untouched") << true << QKeySequence() << ""
+                                                   << "sentinel";
+    QTest::newRow("opened by the menu, a line typed") << true << QKeySequence() << "x"
+                                                      << "x";
+    QTest::newRow("opened by the menu, typing taken back")
+        << true << QKeySequence(QKeyCombination(Qt::Key_X), Qt::CTRL | Qt::Key_Z) << ""
+        << "sentinel";
+    QTest::newRow("opened by the menu, typed and deleted")
+        << true << QKeySequence(QKeyCombination(Qt::Key_X), QKeyCombination(Qt::Key_Backspace))
+        << ""
+        << "";
+    // The append that opens the window is a change.
+    QTest::newRow("opened by the sheet button") << false << QKeySequence() << ""
+                                                << "\r\nL1";
+}
+
+void TestCollectionWindow::closeHandsOverOnlyAChangedText() {
+    QFETCH(bool, byMenu);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, typed);
+    QFETCH(QString, clipboard);
+
+    if (byMenu)
+        driver().trigger(QStringLiteral("men_ansicht_zwischenablage"));
+    else
+        collect("L1");
+    CollectionWindow* form2 = driver().collectionWindow();
+    QVERIFY(form2);
+    QPlainTextEdit& box = textBox(*form2);
+    box.setFocus();
+    QTest::keySequence(&box, keys);
+    QTest::keyClicks(&box, typed);
+    putOnClipboard(QStringLiteral("sentinel"));
+
+    QVERIFY(form2->close());
+    QCOMPARE(clipboardText(), clipboard);
 }
 
 QTEST_MAIN(TestCollectionWindow)

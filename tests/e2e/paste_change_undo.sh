@@ -37,8 +37,15 @@ xdotool key ctrl+c
 wait_until [ "$(clipboard)" == "$eight" ] || true
 expect_eq "Ctrl+Z, then Ctrl+C" "$eight" "$(clipboard)"
 
-# F10 opens "Datei" with "Ende" selected; three times Right reaches "?", Enter opens the info
-# window.
+# F10 opens "Datei" with no entry chosen: Enter then ends nothing, and Escape twice gives the
+# keyboard back to the window.
+xdotool key --delay 100 F10 Return
+sleep 0.5
+kill -0 "$GLYPHOR_PID" || fail "F10, Enter ended the program"
+[ "$(window_id "$editor_title")" == "$W" ] || fail "F10, Enter closed the editor window"
+echo "ok: F10, Enter ends nothing"
+xdotool key --delay 100 Escape Escape
+# Three times Right reaches "?", Enter opens the info window.
 xdotool key --delay 100 F10 Right Right Right Return
 wait_until window_id "Info zum Glyphor" >/dev/null || fail "F10, Right, Right, Right, Enter opened no info window"
 echo "ok: F10 reached the info window"

@@ -347,7 +347,12 @@ void TestEditorWindowEditing::mirrorsAndInverse() {
 void TestEditorWindowEditing::f10ReachesTheMenus_data() {
     QTest::addColumn<QList<Qt::Key>>("keys");
     QTest::addColumn<QString>("reached");
-    QTest::newRow("Ende, the first entry") << QList<Qt::Key>{Qt::Key_Return} << "Ende";
+    // The menu opens with no entry chosen: Enter alone chooses nothing, Down the first entry.
+    QTest::newRow("Enter alone") << QList<Qt::Key>{Qt::Key_Return} << "";
+    QTest::newRow("Ende, the first entry")
+        << QList<Qt::Key>{Qt::Key_Down, Qt::Key_Return} << "Ende";
+    // The first Escape closes the menu, the second leaves the bar for the box it came from.
+    QTest::newRow("Escape leaves") << QList<Qt::Key>{Qt::Key_Escape, Qt::Key_Escape} << "";
     QTest::newRow("Zeichensatz in Ansicht")
         << QList<Qt::Key>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Return} << "Zeichensatz";
     QTest::newRow("? at the end of the bar")
@@ -373,6 +378,12 @@ void TestEditorWindowEditing::f10ReachesTheMenus() {
     for (Qt::Key key : keys)
         driver().pressKey(key);
     QCOMPARE(triggered, reached);
+    if (reached.isEmpty())
+        QVERIFY(driver().editor().isVisible());
+    if (keys.constLast() == Qt::Key_Escape) {
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QTRY_COMPARE(QApplication::focusWidget(), &driver().nameBox());
+    }
     if (reached == QLatin1String("?")) {
         QTRY_VERIFY(visibleTopLevel(QStringLiteral("Info_Dialog")));
     }

@@ -10,7 +10,9 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -62,6 +64,15 @@ private slots:
     void opensCharacterInEditor();
     void arrowsMoveTheFocusedGlyph();
     void accessibleItemsAreTheCodeLines();
+    void shortcutOpensTheOverview_data();
+    void shortcutOpensTheOverview();
+    void opensBesideTheWindows_data();
+    void opensBesideTheWindows();
+    void reopensWhereItWas();
+    void closesWithTheEditor_data();
+    void closesWithTheEditor();
+    void windowsReadAsWindows_data();
+    void windowsReadAsWindows();
 
 private:
     OverviewWindow& openOverview() const;
@@ -366,6 +377,111 @@ void TestOverviewWindow::accessibleItemsAreTheCodeLines() {
     driver().collect();
     QCOMPARE(list->childCount(), 4);
     QCOMPARE(list->child(3)->text(QAccessible::Name), lineFull);
+}
+
+void TestOverviewWindow::shortcutOpensTheOverview_data() {
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("character box") << QStringLiteral("Zeichen");
+    QTest::newRow("code box") << QStringLiteral("Code");
+    QTest::newRow("figure") << QStringLiteral("Figur");
+}
+
+// Ctrl+G opens it wherever the keyboard is: no control of the editor uses that key.
+void TestOverviewWindow::shortcutOpensTheOverview() {
+    QFETCH(QString, focused);
+    QWidget& control = driver().control<QWidget>(focused);
+    control.setFocus();
+    QTRY_VERIFY(control.hasFocus());
+    const QString code = driver().code();
+    driver().pressKey(Qt::Key_G, Qt::ControlModifier);
+    QTRY_VERIFY(visibleTopLevel(QStringLiteral("Zeichensatz")));
+    QCOMPARE(driver().code(), code);
+    if (auto* box = qobject_cast<QLineEdit*>(&control))
+        QVERIFY(!box->text().contains(QLatin1Char('g'), Qt::CaseInsensitive));
+}
+
+void TestOverviewWindow::opensBesideTheWindows_data() {
+    QTest::addColumn<bool>("withCollection");
+    QTest::newRow("editor alone") << false;
+    QTest::newRow("editor and collection") << true;
+}
+
+// The editor at the top left of the offscreen platform's screen, the collection window right
+// of it.
+void TestOverviewWindow::opensBesideTheWindows() {
+    QFETCH(bool, withCollection);
+    EditorWindow& editor = driver().editor();
+    editor.move(0, 0);
+    if (withCollection) {
+        CollectionWindow& collection = collect({lineA});
+        collection.move(editor.frameGeometry().right() + 1, 0);
+        QTRY_COMPARE(collection.frameGeometry().left(), editor.frameGeometry().right() + 1);
+    }
+    OverviewWindow& overview = openOverview();
+    const QRect placed = overview.frameGeometry();
+    QVERIFY(editor.screen()->availableGeometry().contains(placed));
+    QVERIFY(!placed.intersects(editor.frameGeometry()));
+    if (withCollection)
+        QVERIFY(!placed.intersects(driver().collectionWindow()->frameGeometry()));
+    // Not cut down below a useful size.
+    QVERIFY(overview.width() >= 320);
+    QVERIFY(overview.height() >= 240);
+}
+
+// Within a run it opens again where the user left it, at the size the user gave it.
+void TestOverviewWindow::reopensWhereItWas() {
+    OverviewWindow& first = openOverview();
+    const QRect left(60, 70, 400, 300);
+    first.setGeometry(left);
+    QTRY_COMPARE(first.geometry(), left);
+    first.close();
+    processDeferredDeletes();
+    OverviewWindow& second = openOverview();
+    QCOMPARE(second.geometry(), left);
+}
+
+void TestOverviewWindow::closesWithTheEditor_data() {
+    QTest::addColumn<bool>("withCollection");
+    QTest::newRow("editor alone") << false;
+    QTest::newRow("collection open") << true;
+}
+
+// The editor's close box closes the overview, so that no glyph opens a character in a window
+// nobody sees; an open collection window stays and keeps its lines.
+void TestOverviewWindow::closesWithTheEditor() {
+    QFETCH(bool, withCollection);
+    if (withCollection)
+        collect({lineA});
+    openOverview();
+    putOnClipboard(QStringLiteral("sentinel"));
+
+    QVERIFY(driver().editor().close());
+    QVERIFY(!visibleTopLevel(QStringLiteral("Zeichensatz")));
+    QCOMPARE(bool(visibleTopLevel(QStringLiteral("Form2"))), withCollection);
+    if (withCollection)
+        QCOMPARE(driver().collectionWindow()->text(), "\r\n" + lineA);
+    QCOMPARE(clipboardText(), QStringLiteral("sentinel"));
+}
+
+void TestOverviewWindow::windowsReadAsWindows_data() {
+    QTest::addColumn<QString>("window");
+    QTest::newRow("overview") << QStringLiteral("Zeichensatz");
+    QTest::newRow("collection window") << QStringLiteral("Form2");
+    QTest::newRow("editor") << QStringLiteral("Form1");
+}
+
+// A screen reader announces a window when it comes to the front only if it reads as one.
+void TestOverviewWindow::windowsReadAsWindows() {
+    QFETCH(QString, window);
+    collect({lineA});
+    openOverview();
+    QWidget* shown = visibleTopLevel(window);
+    QVERIFY(shown);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(shown);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Window);
+    QCOMPARE(accessible->text(QAccessible::Name), shown->windowTitle());
+    QVERIFY(!accessible->text(QAccessible::Name).isEmpty());
 }
 
 QTEST_MAIN(TestOverviewWindow)

@@ -1,8 +1,8 @@
 # shellcheck shell=bash
 # Sourced by the end-to-end tests, the package test and scripts/screenshots.sh: a private X
 # server with a window manager, as a user has, torn down when the script ends. Set
-# GLYPHOR_NO_WM=1 to run without the window manager and XFT_DPI=192 to give Qt a device pixel
-# ratio of 2.
+# GLYPHOR_NO_WM=1 to run without the window manager, XFT_DPI=192 to give Qt a device pixel
+# ratio of 2 and XVFB_SCREEN=1024x768x24 for a smaller screen than the usual 1280 x 1024.
 
 XSESSION_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # The editor's title, the places of its controls and points inside its segments.
@@ -28,7 +28,7 @@ xsession_start() {
     # that run side by side each get a server of their own without racing for a number.
     display_file=$(mktemp)
     # -noreset keeps resources such as Xft.dpi when the last client disconnects.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset \
         3>"$display_file" >/dev/null 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 1 200); do
