@@ -12,9 +12,13 @@ namespace glyphor {
 
 namespace {
 
-// The least an overview shrinks to so as to fit beside the other windows: a few glyphs still
-// show in it.
-const QSize leastClientSize(320, 240);
+// The least an overview shrinks to so as to fit beside the other windows: three columns and
+// two rows of glyphs still show in it, and it fits beside an editor in the middle of a screen
+// of 1024 x 768.
+const QSize leastClientSize(240, 180);
+
+// A window that can be resized may get a grip below its frame that the fixed editor lacks.
+const int resizeGripAllowance = 8;
 
 ScreenRect screenRect(const QRect& rect) {
     return {rect.x(), rect.y(), rect.width(), rect.height()};
@@ -39,8 +43,8 @@ QRect frameOf(const QWidget& window, const QMargins& estimate) {
 
 void placeOverview(QWidget& overview, const QWidget& editor, const QWidget* collection,
                    const QRect& figureOnScreen) {
-    // The overview, not yet shown, is framed as the editor is.
-    const QMargins margins = frameMargins(editor);
+    // The overview, not yet shown, is framed as the editor is, give or take a grip.
+    const QMargins margins = frameMargins(editor) + QMargins(0, 0, 0, resizeGripAllowance);
     const QRect available = editor.screen()->availableGeometry();
     const QSize wanted = overview.size().grownBy(margins);
     const QSize least = leastClientSize.grownBy(margins);

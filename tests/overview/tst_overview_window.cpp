@@ -424,8 +424,8 @@ void TestOverviewWindow::opensBesideTheWindows() {
     if (withCollection)
         QVERIFY(!placed.intersects(driver().collectionWindow()->frameGeometry()));
     // Not cut down below a useful size.
-    QVERIFY(overview.width() >= 320);
-    QVERIFY(overview.height() >= 240);
+    QVERIFY(overview.width() >= 240);
+    QVERIFY(overview.height() >= 180);
 }
 
 // Within a run it opens again where the user left it, at the size the user gave it.
