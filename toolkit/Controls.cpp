@@ -20,7 +20,7 @@ namespace {
 template <typename Control> Control* place(QWidget& parent, const QString& name, TwipsRect rect) {
     auto* control = new Control(&parent);
     control->setObjectName(name);
-    control->setGeometry(twipsRect(rect.left, rect.top, rect.width, rect.height));
+    control->setGeometry(toPixelRect(rect));
     return control;
 }
 
