@@ -1,5 +1,6 @@
 #include "collection/CollectionWindow.h"
 
+#include "platform/TaskbarExclusion.h"
 #include "resources/Pictures.h"
 #include "toolkit/Clipboard.h"
 #include "toolkit/MultiLineText.h"
@@ -30,8 +31,8 @@ CollectionWindow::CollectionWindow(QWidget* parent) : QWidget(parent) {
     applyWindowSettings(*this, *this,
                         {.caption = QStringLiteral("Zwischenablage"),
                          .icon = QIcon(pictures::gear),
-                         .clientSize = {4725, 3390},
-                         .showInTaskbar = false});
+                         .clientSize = {4725, 3390}});
+    keepOutOfTaskbar(*this);
 }
 
 void CollectionWindow::append(const QString& line) {

@@ -1,6 +1,7 @@
 #include "editor/EditorWindow.h"
 
 #include "collection/CollectionWindow.h"
+#include "editor/CachedFrameLineEdit.h"
 #include "editor/ClipboardCodeLine.h"
 #include "editor/EditHistory.h"
 #include "figure/SegmentFigure.h"

@@ -1,6 +1,7 @@
 #include "info/InfoDialog.h"
 
 #include "generated/GlyphorVersion.h"
+#include "platform/TaskbarExclusion.h"
 #include "resources/Pictures.h"
 #include "toolkit/MultiLineText.h"
 #include "toolkit/Twips.h"
@@ -46,9 +47,9 @@ InfoDialog::InfoDialog(QWidget* owner) : QDialog(owner) {
                         {.caption = QStringLiteral("Info zum Glyphor"),
                          .icon = QIcon(pictures::gear),
                          .clientSize = {4470, 3195},
-                         .showInTaskbar = false,
                          .clientPosition = TwipsPoint{2760, 3750},
                          .dialog = true});
+    keepOutOfTaskbar(*this);
     noticeLabel_->setText(labelLines(noticeText()));
 }
 

@@ -1,6 +1,5 @@
 #include "toolkit/WindowSettings.h"
 
-#include "platform/TaskbarExclusion.h"
 #include "toolkit/Twips.h"
 
 #include <QLayout>
@@ -25,9 +24,6 @@ void applyWindowSettings(QWidget& window, QWidget& clientArea, const WindowSetti
 
     if (settings.clientPosition)
         window.setGeometry(QRect(toPixelPoint(*settings.clientPosition), window.size()));
-
-    if (!settings.showInTaskbar)
-        keepOutOfTaskbar(window);
 }
 
 } // namespace glyphor

@@ -17,7 +17,6 @@ struct WindowSettings {
     QString caption;
     QIcon icon;
     TwipsSize clientSize;
-    bool showInTaskbar = true;
     // Where the client area's top-left corner stands on the screen; unset lets the system place it.
     std::optional<TwipsPoint> clientPosition;
     // A dialog is owned by the window it is opened from; otherwise the window has no owner.
