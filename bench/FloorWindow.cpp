@@ -18,14 +18,14 @@ class PaintedArea : public QWidget {
 public:
     explicit PaintedArea(QWidget* parent) : QWidget(parent) {
         setAutoFillBackground(true);
-        setFixedSize(twipsSize(6330, 3585)); // the editor's client area
+        setFixedSize(toPixelSize({6330, 3585})); // the editor's client area
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setPen(QPen(Qt::lightGray, 10));
-        painter.drawLine(QLineF(twipsToPixelsF(600, 360), twipsToPixelsF(1080, 360)));
+        painter.drawLine(QLineF(toPixelPointF({600, 360}), toPixelPointF({1080, 360})));
     }
 };
 

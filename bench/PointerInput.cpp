@@ -16,7 +16,7 @@ void sendMouse(QWidget& widget, QEvent::Type type, QPointF position, Qt::MouseBu
 }
 
 void sendMouse(QWidget& widget, QEvent::Type type, TwipsPoint position, Qt::MouseButton button) {
-    sendMouse(widget, type, twipsToPixelsF(position.x, position.y), button);
+    sendMouse(widget, type, toPixelPointF(position), button);
 }
 
 } // namespace glyphor::bench

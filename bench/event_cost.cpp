@@ -81,7 +81,7 @@ void measureInstructions(QWidget& surface, const PointerScenario& scenario, int 
 // these.
 QRect segmentBounds(const LineRecord& line) {
     const double half = line.borderWidth / 2.0;
-    return QRectF(twipsToPixelsF(line.x1, line.y1), twipsToPixelsF(line.x2, line.y2))
+    return QRectF(toPixelPointF({line.x1, line.y1}), toPixelPointF({line.x2, line.y2}))
         .normalized()
         .adjusted(-half, -half, half, half)
         .toAlignedRect();

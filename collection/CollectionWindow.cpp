@@ -1,5 +1,6 @@
 #include "collection/CollectionWindow.h"
 
+#include "platform/TaskbarExclusion.h"
 #include "resources/Pictures.h"
 #include "toolkit/AccessibleWindow.h"
 #include "toolkit/Clipboard.h"
@@ -22,7 +23,7 @@ CollectionWindow::CollectionWindow(QWidget* parent) : QWidget(parent) {
     textBox_ = new QPlainTextEdit(this);
     textBox_->setObjectName(QStringLiteral("Zwischenablage"));
     textBox_->setAccessibleName(QStringLiteral("Zwischenablage"));
-    textBox_->setGeometry(twipsRect(0, 0, 4695, 3375));
+    textBox_->setGeometry(toPixelRect({0, 0, 4695, 3375}));
     textBox_->setFrameShape(QFrame::NoFrame);
     // Lines are not wrapped: long lines scroll sideways, as both scroll bars promise.
     textBox_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -32,8 +33,8 @@ CollectionWindow::CollectionWindow(QWidget* parent) : QWidget(parent) {
     applyWindowSettings(*this, *this,
                         {.caption = QStringLiteral("Zwischenablage"),
                          .icon = QIcon(pictures::gear),
-                         .clientSizeTwips = QSize(4725, 3390),
-                         .showInTaskbar = false});
+                         .clientSize = {4725, 3390}});
+    keepOutOfTaskbar(*this);
 }
 
 void CollectionWindow::append(const QString& line) {

@@ -1,6 +1,7 @@
 #include "editor/EditorWindow.h"
 
 #include "collection/CollectionWindow.h"
+#include "editor/CachedFrameLineEdit.h"
 #include "editor/ClipboardCodeLine.h"
 #include "editor/EditHistory.h"
 #include "figure/SegmentFigure.h"
@@ -61,7 +62,7 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     applyWindowSettings(*this, *surface_,
                         {.caption = QStringLiteral("  Glyphor"),
                          .icon = QIcon(pictures::gear),
-                         .clientSizeTwips = QSize(6330, 3585)});
+                         .clientSize = {6330, 3585}});
     connectHandlers();
     load();
 }
@@ -133,8 +134,8 @@ void EditorWindow::createControls() {
     // keyboard stop, which takes no pointer events anyway, beneath everything.
     figure_ =
         new SegmentFigure(w,
-                          twipsRect(leftBorder.x1, topBorder.y1, rightBorder.x1 - leftBorder.x1,
-                                    bottomBorder.y1 - topBorder.y1),
+                          toPixelRect({leftBorder.x1, topBorder.y1, rightBorder.x1 - leftBorder.x1,
+                                       bottomBorder.y1 - topBorder.y1}),
                           segments_);
     figure_->setObjectName(QStringLiteral("Figur"));
     formatFrame_ = makeGroupBox(w, QStringLiteral("Frame1"), {2400, 1440, 2295, 1335});

@@ -1,6 +1,7 @@
 #include "info/InfoDialog.h"
 
 #include "generated/GlyphorVersion.h"
+#include "platform/TaskbarExclusion.h"
 #include "resources/Pictures.h"
 #include "toolkit/MultiLineText.h"
 #include "toolkit/Twips.h"
@@ -29,7 +30,7 @@ InfoDialog::InfoDialog(QWidget* owner) : QDialog(owner) {
     // The designed caption "Text" gives way to the notice as the window loads.
     noticeLabel_ = new QLabel(QStringLiteral("Text"), this);
     noticeLabel_->setObjectName(QStringLiteral("Label3"));
-    noticeLabel_->setGeometry(twipsRect(120, 120, 4215, 3015));
+    noticeLabel_->setGeometry(toPixelRect({120, 120, 4215, 3015}));
     noticeLabel_->setWordWrap(true);
     noticeLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     noticeLabel_->setTextFormat(Qt::PlainText);
@@ -37,7 +38,7 @@ InfoDialog::InfoDialog(QWidget* owner) : QDialog(owner) {
     // Created after the label, so it is drawn above the label's lower right corner.
     okButton_ = new QPushButton(QStringLiteral("OK"), this);
     okButton_->setObjectName(QStringLiteral("OKButton"));
-    okButton_->setGeometry(twipsRect(3120, 2640, 1215, 375));
+    okButton_->setGeometry(toPixelRect({3120, 2640, 1215, 375}));
     okButton_->setDefault(true);
     okButton_->setFocus();
     connect(okButton_, &QPushButton::clicked, this, &InfoDialog::close);
@@ -45,10 +46,10 @@ InfoDialog::InfoDialog(QWidget* owner) : QDialog(owner) {
     applyWindowSettings(*this, *this,
                         {.caption = QStringLiteral("Info zum Glyphor"),
                          .icon = QIcon(pictures::gear),
-                         .clientSizeTwips = QSize(4470, 3195),
-                         .showInTaskbar = false,
-                         .clientPositionTwips = QPoint(2760, 3750),
+                         .clientSize = {4470, 3195},
+                         .clientPosition = TwipsPoint{2760, 3750},
                          .dialog = true});
+    keepOutOfTaskbar(*this);
     noticeLabel_->setText(labelLines(noticeText()));
 }
 

@@ -47,6 +47,9 @@ OverviewWindow::OverviewWindow(std::function<OutputFormat()> chosenFormat, QWidg
     // Tab goes to the glyphs, not to the frame around them.
     scrollArea_->setFocusPolicy(Qt::NoFocus);
     grid_ = new GlyphGrid(source_->set());
+    // The grid reads the set that the source holds: as the grid's child, the source goes only
+    // after the grid.
+    source_->setParent(grid_);
     grid_->setObjectName(QStringLiteral("Glyphen"));
     grid_->setAccessibleName(QStringLiteral("Zeichen"));
     grid_->setAccessibleDescription(QStringLiteral(

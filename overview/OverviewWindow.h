@@ -44,7 +44,7 @@ private:
     void fitGrid();
     void scrollToCell(const QRect& cell);
 
-    CharacterSource* source_ = nullptr;
+    CharacterSource* source_ = nullptr; // a child of the grid, which reads its set
     QLabel* skippedLabel_ = nullptr;
     QScrollArea* scrollArea_ = nullptr;
     GlyphGrid* grid_ = nullptr;

@@ -1,6 +1,5 @@
 #include "toolkit/Controls.h"
 
-#include "toolkit/CachedFrameLineEdit.h"
 #include "toolkit/Twips.h"
 
 #include <QFont>
@@ -17,10 +16,14 @@ namespace glyphor {
 
 namespace {
 
+void place(QWidget& control, const QString& name, TwipsRect rect) {
+    control.setObjectName(name);
+    control.setGeometry(toPixelRect(rect));
+}
+
 template <typename Control> Control* place(QWidget& parent, const QString& name, TwipsRect rect) {
     auto* control = new Control(&parent);
-    control->setObjectName(name);
-    control->setGeometry(twipsRect(rect.left, rect.top, rect.width, rect.height));
+    place(*control, name, rect);
     return control;
 }
 
@@ -36,31 +39,18 @@ QToolButton* makePictureButton(QWidget& parent, const QString& name, TwipsRect r
     return button;
 }
 
-namespace {
-
-QLineEdit& setUpTextBox(QLineEdit& box, const QString& name, const QFont& font) {
+QLineEdit* placeTextBox(QLineEdit& box, const QString& name, TwipsRect rect, const QFont& font) {
+    place(box, name, rect);
     box.setFont(font);
     // Qt cuts a line edit's text at 32767 characters unless told otherwise; a text box here
     // must never lose a character.
     box.setMaxLength(std::numeric_limits<int>::max());
     box.setAccessibleName(name);
-    return box;
+    return &box;
 }
-
-} // namespace
 
 QLineEdit* makeTextBox(QWidget& parent, const QString& name, TwipsRect rect, const QFont& font) {
-    return &setUpTextBox(*place<QLineEdit>(parent, name, rect), name, font);
-}
-
-QLineEdit* makePlainGroundTextBox(QWidget& parent, const QString& name, TwipsRect rect,
-                                  const QFont& font) {
-    // Without shaping where its script does not need it (Qt still shapes the scripts that do),
-    // a new text costs a fraction of its layout and painting; for the code line, Latin text in
-    // a fixed-pitch font, the glyphs and their places come out the same.
-    QFont unshaped = font;
-    unshaped.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
-    return &setUpTextBox(*place<CachedFrameLineEdit>(parent, name, rect), name, unshaped);
+    return placeTextBox(*new QLineEdit(&parent), name, rect, font);
 }
 
 QRadioButton* makeOptionButton(QWidget& parent, const QString& name, TwipsRect rect,

@@ -24,12 +24,9 @@ QToolButton* makePictureButton(QWidget& parent, const QString& name, TwipsRect r
 // A single-line text box that takes text of any length.
 QLineEdit* makeTextBox(QWidget& parent, const QString& name, TwipsRect rect, const QFont& font);
 
-// The same on the plain window colour: it paints that colour around its frame itself, so that a
-// change of its text repaints neither the window beneath nor the frame from scratch, and it
-// lays out text unshaped where the script allows. Not over another control, whose pixels
-// beneath would be lost.
-QLineEdit* makePlainGroundTextBox(QWidget& parent, const QString& name, TwipsRect rect,
-                                  const QFont& font);
+// Places a line edit of a kind of the caller's, already a child of its parent, and sets it up
+// as makeTextBox does.
+QLineEdit* placeTextBox(QLineEdit& box, const QString& name, TwipsRect rect, const QFont& font);
 
 // Option buttons sharing a parent form one group: selecting one clears the others.
 QRadioButton* makeOptionButton(QWidget& parent, const QString& name, TwipsRect rect,

@@ -31,7 +31,7 @@ constexpr double markerWidth = 2.0;
 // The rectangle the line's pen covers, its round caps included, grown on every side.
 QRectF penExtent(const LineRecord& line, double grownBy) {
     const double reach = line.borderWidth / 2.0 + grownBy;
-    return QRectF(twipsToPixelsF(line.x1, line.y1), twipsToPixelsF(line.x2, line.y2))
+    return QRectF(toPixelPointF({line.x1, line.y1}), toPixelPointF({line.x2, line.y2}))
         .normalized()
         .adjusted(-reach, -reach, reach, reach);
 }
@@ -48,7 +48,7 @@ void paintLine(QPainter& painter, const LineRecord& line) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setCompositionMode(lineComposition(line.drawMode));
     painter.setPen(penFor(line));
-    painter.drawLine(twipsToPixelsF(line.x1, line.y1), twipsToPixelsF(line.x2, line.y2));
+    painter.drawLine(toPixelPointF({line.x1, line.y1}), toPixelPointF({line.x2, line.y2}));
     painter.restore();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/TwipsGeometry.h"
+
 #include <QPointF>
 #include <QRect>
 #include <QSize>
@@ -17,23 +19,23 @@ inline int twipsToPixels(int twips) {
     return static_cast<int>(std::lround(static_cast<double>(twips) / twipsPerPixel));
 }
 
-inline QPointF twipsToPixelsF(int x, int y) {
-    return {static_cast<double>(x) / twipsPerPixel, static_cast<double>(y) / twipsPerPixel};
+inline QPointF toPixelPointF(TwipsPoint p) {
+    return {static_cast<double>(p.x) / twipsPerPixel, static_cast<double>(p.y) / twipsPerPixel};
 }
 
 // Both edges are rounded, not the width, so neighbouring controls never overlap or gap.
-inline QRect twipsRect(int left, int top, int width, int height) {
-    const int x1 = twipsToPixels(left);
-    const int y1 = twipsToPixels(top);
-    return {x1, y1, twipsToPixels(left + width) - x1, twipsToPixels(top + height) - y1};
+inline QRect toPixelRect(TwipsRect r) {
+    const int x1 = twipsToPixels(r.left);
+    const int y1 = twipsToPixels(r.top);
+    return {x1, y1, twipsToPixels(r.left + r.width) - x1, twipsToPixels(r.top + r.height) - y1};
 }
 
-inline QSize twipsSize(int width, int height) {
-    return {twipsToPixels(width), twipsToPixels(height)};
+inline QSize toPixelSize(TwipsSize s) {
+    return {twipsToPixels(s.width), twipsToPixels(s.height)};
 }
 
-inline QPoint twipsPoint(int x, int y) {
-    return {twipsToPixels(x), twipsToPixels(y)};
+inline QPoint toPixelPoint(TwipsPoint p) {
+    return {twipsToPixels(p.x), twipsToPixels(p.y)};
 }
 
 // Pointer positions are reported as real twips, never rounded.

@@ -1,6 +1,5 @@
 #include "toolkit/WindowSettings.h"
 
-#include "platform/TaskbarExclusion.h"
 #include "toolkit/Twips.h"
 
 #include <QLayout>
@@ -17,21 +16,14 @@ void applyWindowSettings(QWidget& window, QWidget& clientArea, const WindowSetti
 
     // A fixed client size, and a window that grows only by what surrounds the client area
     // (the menu bar), makes the whole window fixed: no resizing, no maximizing.
-    clientArea.setFixedSize(
-        twipsSize(settings.clientSizeTwips.width(), settings.clientSizeTwips.height()));
+    clientArea.setFixedSize(toPixelSize(settings.clientSize));
     if (QLayout* layout = window.layout())
         layout->setSizeConstraint(QLayout::SetFixedSize);
     else
         window.setFixedSize(clientArea.size());
 
-    if (settings.clientPositionTwips) {
-        const QPoint pos =
-            twipsPoint(settings.clientPositionTwips->x(), settings.clientPositionTwips->y());
-        window.setGeometry(QRect(pos, window.size()));
-    }
-
-    if (!settings.showInTaskbar)
-        keepOutOfTaskbar(window);
+    if (settings.clientPosition)
+        window.setGeometry(QRect(toPixelPoint(*settings.clientPosition), window.size()));
 }
 
 } // namespace glyphor

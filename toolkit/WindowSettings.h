@@ -1,8 +1,8 @@
 #pragma once
 
+#include "model/TwipsGeometry.h"
+
 #include <QIcon>
-#include <QPoint>
-#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -16,10 +16,9 @@ namespace glyphor {
 struct WindowSettings {
     QString caption;
     QIcon icon;
-    QSize clientSizeTwips;
-    bool showInTaskbar = true;
+    TwipsSize clientSize;
     // Where the client area's top-left corner stands on the screen; unset lets the system place it.
-    std::optional<QPoint> clientPositionTwips;
+    std::optional<TwipsPoint> clientPosition;
     // A dialog is owned by the window it is opened from; otherwise the window has no owner.
     bool dialog = false;
 };

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <array>
+#include <bit>
 
 using namespace glyphor;
 
@@ -144,17 +145,23 @@ void TestSegmentMirror::everyLitSetsImage_data() {
     addAxisRows();
 }
 
-// A lit set's image lights the images of its segments, and its image's image is the set again.
+// Mirroring a set is mirroring its segments: a single lit segment goes to its image, the image
+// of two sets together is their images together, no segment is gained or lost, and the image's
+// image is the set again.
 void TestSegmentMirror::everyLitSetsImage() {
     QFETCH(Axis, axis);
+    for (int segment = 0; segment < segmentCount; ++segment)
+        QCOMPARE(imageOf(axis, bytesOf(QList<int>{segment})),
+                 bytesOf(QList<int>{imageOf(axis, segment)}));
     for (int bits = 0; bits < 1 << segmentCount; ++bits) {
-        int imageBits = 0;
-        for (int segment = 0; segment < segmentCount; ++segment) {
-            if (bits & 1 << segment)
-                imageBits |= 1 << imageOf(axis, segment);
-        }
         const CodeBytes image = imageOf(axis, bytesOf(bits));
-        if (bitsOf(image) != imageBits || imageOf(axis, image) != bytesOf(bits))
+        const int lowHalf = bits & 0x00FF;
+        const int highHalf = bits & 0xFF00;
+        const int imagesTogether =
+            bitsOf(imageOf(axis, bytesOf(lowHalf))) | bitsOf(imageOf(axis, bytesOf(highHalf)));
+        if (bitsOf(image) != imagesTogether ||
+            std::popcount(unsigned(bitsOf(image))) != std::popcount(unsigned(bits)) ||
+            imageOf(axis, image) != bytesOf(bits))
             QFAIL(qPrintable(QStringLiteral("segments %1").arg(bits, 16, 2, QLatin1Char('0'))));
     }
 }
@@ -166,6 +173,8 @@ void TestSegmentMirror::inverted_data() {
                                                                8, 9, 10, 11, 12, 13, 14, 15};
     QTest::newRow("L") << QList<int>{7, 4, 0, 12}
                        << QList<int>{1, 2, 3, 5, 6, 8, 9, 10, 11, 13, 14, 15};
+    QTest::newRow("A") << QList<int>{0, 1, 2, 4, 5, 6, 9, 13}
+                       << QList<int>{3, 7, 8, 10, 11, 12, 14, 15};
     QTest::newRow("first and last")
         << QList<int>{0, 15} << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
 }
@@ -177,12 +186,18 @@ void TestSegmentMirror::inverted() {
     QCOMPARE(glyphor::inverted(bytesOf(unlit)), bytesOf(lit));
 }
 
-// Inverting lights exactly the segments that were not lit, and inverting again restores the set.
+// For every set: each segment is lit in exactly one of the set and its inverse, each byte of
+// the inverse stays a byte, and inverting twice gives the set again.
 void TestSegmentMirror::everyLitSetInverted() {
     for (int bits = 0; bits < 1 << segmentCount; ++bits) {
         const CodeBytes lit = bytesOf(bits);
         const CodeBytes image = glyphor::inverted(lit);
-        if (bitsOf(image) != (~bits & 0xFFFF) || glyphor::inverted(image) != lit)
+        bool exactlyOne = true;
+        for (int segment = 0; segment < segmentCount; ++segment)
+            exactlyOne = exactlyOne && isLitIn(lit, segment) != isLitIn(image, segment);
+        const bool bytes =
+            image.first >= 0 && image.first <= 0xFF && image.second >= 0 && image.second <= 0xFF;
+        if (!exactlyOne || !bytes || glyphor::inverted(image) != lit)
             QFAIL(qPrintable(QStringLiteral("segments %1").arg(bits, 16, 2, QLatin1Char('0'))));
     }
 }

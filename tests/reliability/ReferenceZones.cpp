@@ -2,60 +2,56 @@
 
 #include <algorithm>
 #include <array>
-#include <cstddef>
 
 namespace reliability {
 
 namespace {
 
-struct Band {
-    double from;
-    double to;
+// An interval of twips. Both ends belong to it, except a low end marked open: where the right
+// half and the right sides meet at x 1800, the point belongs to the right half.
+struct Span {
+    double low;
+    double high;
+    bool lowOpen = false;
+
+    bool holds(double v) const { return (lowOpen ? low < v : low <= v) && v <= high; }
 };
 
-// Both bounds belong to a band; where two bands share a bound the earlier band wins, because
-// the bands are tried in order.
-constexpr std::array<Band, 5> columnBands{{
-    {420, 570},   // left sides
-    {580, 1100},  // left half
-    {1150, 1250}, // centre strokes
-    {1300, 1800}, // right half
-    {1800, 2000}, // right sides
+struct Zone {
+    int segment;
+    Span x;
+    Span y;
+};
+
+// Written segment by segment, from where each line lies: the sides in the outer columns, the
+// halves of the bars and the diagonals left and right of the centre strokes, the bars in their
+// rows and the strokes and diagonals in the upper or lower half. The ends of the sides and the
+// centre strokes near the middle bar lie outside their rectangles.
+const std::array<Zone, 16> zones{{
+    {0, {580, 1100}, {2450, 2650}},        // bottom bar, left half
+    {1, {580, 1100}, {600, 1250}},         // upper-left diagonal
+    {2, {1150, 1250}, {1650, 2300}},       // lower centre stroke
+    {3, {580, 1100}, {270, 430}},          // top bar, left half
+    {4, {420, 570}, {1650, 2300}},         // lower-left side
+    {5, {580, 1100}, {1350, 1550}},        // middle bar, left half
+    {6, {580, 1100}, {1650, 2300}},        // lower-left diagonal
+    {7, {420, 570}, {600, 1250}},          // upper-left side
+    {8, {1800, 2000, true}, {1650, 2300}}, // lower-right side
+    {9, {1300, 1800}, {600, 1250}},        // upper-right diagonal
+    {10, {1300, 1800}, {1350, 1550}},      // middle bar, right half
+    {11, {1800, 2000, true}, {600, 1250}}, // upper-right side
+    {12, {1300, 1800}, {2450, 2650}},      // bottom bar, right half
+    {13, {1150, 1250}, {600, 1250}},       // upper centre stroke
+    {14, {1300, 1800}, {1650, 2300}},      // lower-right diagonal
+    {15, {1300, 1800}, {270, 430}},        // top bar, right half
 }};
 
-constexpr std::array<Band, 5> rowBands{{
-    {270, 430},   // top bar
-    {600, 1250},  // upper half
-    {1350, 1550}, // middle bar
-    {1650, 2300}, // lower half
-    {2450, 2650}, // bottom bar
-}};
-
-constexpr int none = ReferenceZones::noSegment;
-
-// zoneTable[column - 1][row - 1]
-constexpr std::array<std::array<int, 5>, 5> zoneTable{{
-    {none, 7, none, 4, none},
-    {3, 1, 5, 6, 0},
-    {none, 13, none, 2, none},
-    {15, 9, 10, 14, 12},
-    {none, 11, none, 8, none},
-}};
-
-int bandOf(const std::array<Band, 5>& bands, double value) {
-    for (int i = 0; i < static_cast<int>(bands.size()); ++i) {
-        const Band& band = bands[static_cast<std::size_t>(i)];
-        if (band.from <= value && value <= band.to)
-            return i + 1;
-    }
-    return 0;
-}
-
-std::vector<double> boundsOf(const std::array<Band, 5>& bands) {
+template <typename Ends> std::vector<double> boundsOf(Ends ends) {
     std::vector<double> bounds;
-    for (const Band& band : bands) {
-        bounds.push_back(band.from);
-        bounds.push_back(band.to);
+    for (const Zone& zone : zones) {
+        const Span span = ends(zone);
+        bounds.push_back(span.low);
+        bounds.push_back(span.high);
     }
     std::sort(bounds.begin(), bounds.end());
     bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
@@ -64,28 +60,20 @@ std::vector<double> boundsOf(const std::array<Band, 5>& bands) {
 
 } // namespace
 
-int ReferenceZones::column(double x) {
-    return bandOf(columnBands, x);
-}
-
-int ReferenceZones::row(double y) {
-    return bandOf(rowBands, y);
-}
-
 int ReferenceZones::segmentAt(double x, double y) {
-    const int c = column(x);
-    const int r = row(y);
-    if (c == 0 || r == 0)
-        return noSegment;
-    return zoneTable[static_cast<std::size_t>(c - 1)][static_cast<std::size_t>(r - 1)];
+    for (const Zone& zone : zones) {
+        if (zone.x.holds(x) && zone.y.holds(y))
+            return zone.segment;
+    }
+    return noSegment;
 }
 
 std::vector<double> ReferenceZones::columnBounds() {
-    return boundsOf(columnBands);
+    return boundsOf([](const Zone& zone) { return zone.x; });
 }
 
 std::vector<double> ReferenceZones::rowBounds() {
-    return boundsOf(rowBands);
+    return boundsOf([](const Zone& zone) { return zone.y; });
 }
 
 } // namespace reliability

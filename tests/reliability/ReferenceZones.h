@@ -4,23 +4,18 @@
 
 namespace reliability {
 
-// Which segment lies under a pointer position given in twips, for the reference model. The
-// figure is cut into five column bands and five row bands (closed intervals, tested in order);
-// a pair of band numbers names a segment through a fixed table. Values are compared exactly as
-// they arrive, never rounded.
+// Which segment lies under a pointer position given in twips, for the reference model. Each
+// segment is picked inside a rectangle of its own around its line; the rectangles do not
+// overlap, and a position in none of them picks no segment. Values are compared exactly as they
+// arrive, never rounded.
 class ReferenceZones {
 public:
     static constexpr int noSegment = 100;
 
-    // Band number 1 to 5, or 0 when the value lies in no band.
-    static int column(double x);
-    static int row(double y);
-
     // Segment index 0 to 15, or noSegment.
     static int segmentAt(double x, double y);
 
-    // Every bound of the column bands and of the row bands, ascending and each once: where a
-    // zone begins or ends.
+    // Every x and every y at which a segment's rectangle begins or ends, ascending and each once.
     static std::vector<double> columnBounds();
     static std::vector<double> rowBounds();
 };

@@ -127,6 +127,8 @@ void TestRandomSequences::referenceZones_data() {
     QTest::newRow("x 575 between bands") << 575.0 << 900.0 << 100;
     QTest::newRow("x 580 in the left half") << 580.0 << 900.0 << 1;
     QTest::newRow("x 1800 belongs to the right half") << 1800.0 << 360.0 << 15;
+    QTest::newRow("x 1800 in the upper half: the diagonal, not the side") << 1800.0 << 900.0 << 9;
+    QTest::newRow("x 1800.5 in the lower half: the side") << 1800.5 << 1900.0 << 8;
     QTest::newRow("x 2000 in the right sides") << 2000.0 << 1900.0 << 8;
     QTest::newRow("x above 2000") << 2000.5 << 1900.0 << 100;
     QTest::newRow("y 1300, lower end of segment 7") << 480.0 << 1300.0 << 100;

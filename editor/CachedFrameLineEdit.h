@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/TwipsGeometry.h"
+
 #include <QLineEdit>
 
 namespace glyphor {
@@ -14,5 +16,11 @@ class CachedFrameLineEdit : public QLineEdit {
 public:
     explicit CachedFrameLineEdit(QWidget* parent);
 };
+
+// A text box (as toolkit's makeTextBox) on the plain window colour: a CachedFrameLineEdit that
+// lays out text unshaped where the script allows. Not over another control, whose pixels
+// beneath would be lost.
+QLineEdit* makePlainGroundTextBox(QWidget& parent, const QString& name, TwipsRect rect,
+                                  const QFont& font);
 
 } // namespace glyphor

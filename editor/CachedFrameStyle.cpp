@@ -1,4 +1,4 @@
-#include "toolkit/CachedFrameStyle.h"
+#include "editor/CachedFrameStyle.h"
 
 #include "toolkit/DevicePixels.h"
 

@@ -2,7 +2,7 @@
 // every look the two show the same pixels, the window colour around the rounded corners included,
 // at whatever scale QT_SCALE_FACTOR gives.
 
-#include "toolkit/CachedFrameLineEdit.h"
+#include "editor/CachedFrameLineEdit.h"
 
 #include <QApplication>
 #include <QLineEdit>
