@@ -295,7 +295,7 @@ void EditorWindow::collectCode() {
         if (overview_)
             overview_->follow(collection_->document());
     }
-    collection_->append(codeBox_->text());
+    collection_->append(codeBox_->text(), outputFormat());
 }
 
 void EditorWindow::showInfo() {
@@ -308,7 +308,11 @@ void EditorWindow::showInfo() {
 void EditorWindow::showOverview() {
     if (!overview_) {
         // Top-level, no owner; it deletes itself when closed.
-        overview_ = new OverviewWindow([this] { return outputFormat(); });
+        overview_ = new OverviewWindow(outputFormat());
+        // Only the user's choice of an option reads the lines again, not a form a glyph sets.
+        for (QRadioButton* option : {withCodeOption_, decimalOption_, hexOption_})
+            connect(option, &QRadioButton::clicked, overview_,
+                    [this] { overview_->readAgainAs(outputFormat()); });
         overview_->follow(collection_ && collection_->isVisible() ? collection_->document()
                                                                   : nullptr);
         connect(overview_, &OverviewWindow::characterChosen, this, &EditorWindow::showCharacter);
