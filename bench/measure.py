@@ -15,6 +15,8 @@
    after each tenth of 10,000 appends, 1,000 info window openings, 100,000 pointer moves and
    10,000 presses, against the same lines in a bare text box; and the CPU time of one append
    with 10, 1,000 and 10,000 lines gathered, with the overview closed and open.
+5. Choosing another output format with the overview open on 10,000 lines, repaint included,
+   against reading those lines once (callgrind, glyphor_option_switch).
 """
 
 import argparse
@@ -35,6 +37,8 @@ STARTUP_BUDGET = 1.05  # times the floor, for wall time and for peak memory
 STARTUP_INSTRUCTIONS_BUDGET = 1.15  # times the floor's instructions
 SESSION_GROWTH_BUDGET_MIB = 5  # growth over the session beyond what the gathered text needs
 APPEND_GROWTH_BUDGET = 2  # an append at 10,000 lines against one at 10
+OPTION_SWITCH_BUDGET = 2  # a switch of the option against reading the lines once
+OPTION_SWITCHES = 4  # switches and readings collected in one callgrind run
 
 
 def log(message):
@@ -448,6 +452,36 @@ def measure_long_session(bench_dir):
 
 
 # ---------------------------------------------------------------------------------------------
+# Choosing another output format
+
+
+def measure_option_switch(bench_dir):
+    log("callgrind: the option switched with the overview on 10,000 lines, and one reading")
+    env = base_environment()
+    env["QT_QPA_PLATFORM"] = "offscreen"
+    with tempfile.TemporaryDirectory() as workdir:
+        subprocess.run(["valgrind", "--tool=callgrind", "--instr-atstart=no",
+                        "--collect-atstart=no", f"--callgrind-out-file={workdir}/callgrind.%p",
+                        str(bench_dir / "glyphor_option_switch"), str(OPTION_SWITCHES)],
+                       env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                       check=True, timeout=900)
+        per_step = {}
+        for dump in Path(workdir).iterdir():
+            text = dump.read_text(errors="replace")
+            trigger = re.search(r"^desc: Trigger: Client Request: (\S+) (\d+)$", text, re.M)
+            total = re.search(r"^totals: (\d+)$", text, re.M)
+            if trigger and total:
+                per_step[trigger.group(1)] = int(total.group(1)) / int(trigger.group(2))
+    ratio = per_step["switch"] / per_step["read"]
+    return [{
+        "figure": "option switched, 10,000 lines shown (instructions; ref: read them once)",
+        "glyphor": per_step["switch"], "reference": per_step["read"], "ratio": ratio,
+        "target": f"<= {OPTION_SWITCH_BUDGET}", "met": ratio <= OPTION_SWITCH_BUDGET,
+        "format": "{:,.0f}",
+    }]
+
+
+# ---------------------------------------------------------------------------------------------
 
 
 def print_table(figures):
@@ -491,6 +525,7 @@ def main():
     session_figures, session_notes = measure_long_session(bench_dir)
     figures += session_figures
     notes += session_notes
+    figures += measure_option_switch(bench_dir)
 
     print()
     print(f"Glyphor benchmarks, nproc {len(os.sched_getaffinity(0))}, "

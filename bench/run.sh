@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the benchmarks in build-bench (Release) and runs them all:
 # start-up and peak memory against a bare Qt window, instructions and repainted area per
-# pointer event, the code line and hit zones alone, and a long session's memory and cost of an
-# append. Prints one table of figures.
+# pointer event, the code line and hit zones alone, a long session's memory and cost of an
+# append, and the cost of choosing another output format with the overview on 10,000 lines.
+# Prints one table of figures.
 # Extra arguments go to bench/measure.py (--rounds, --events, --callgrind-runs, --repetitions).
 set -euo pipefail
 cd "$(dirname "$0")/.."

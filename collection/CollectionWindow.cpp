@@ -7,6 +7,7 @@
 #include "toolkit/MultiLineText.h"
 #include "toolkit/Twips.h"
 #include "toolkit/WindowSettings.h"
+#include "toolkit/WrittenLines.h"
 
 #include <QCloseEvent>
 #include <QPlainTextEdit>
@@ -29,6 +30,8 @@ CollectionWindow::CollectionWindow(QWidget* parent) : QWidget(parent) {
     textBox_->setLineWrapMode(QPlainTextEdit::NoWrap);
     textBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     textBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Before anyone else follows the text, so that they read its marks where they belong.
+    keepWrittenMarks(*textBox_->document());
 
     applyWindowSettings(*this, *this,
                         {.caption = QStringLiteral("Zwischenablage"),
@@ -37,13 +40,13 @@ CollectionWindow::CollectionWindow(QWidget* parent) : QWidget(parent) {
     keepOutOfTaskbar(*this);
 }
 
-void CollectionWindow::append(const QString& line) {
+void CollectionWindow::append(const QString& line, OutputFormat form) {
     // A caret at the very end would be carried along by the inserted text; the user's caret
     // and selection stay where the user left them.
     const QTextCursor userCursor = textBox_->textCursor();
     const int anchor = userCursor.anchor();
     const int position = userCursor.position();
-    appendLine(*textBox_->document(), line);
+    appendWrittenLine(*textBox_->document(), line, form);
     if (textBox_->textCursor().anchor() != anchor ||
         textBox_->textCursor().position() != position) {
         QTextCursor kept(textBox_->document());

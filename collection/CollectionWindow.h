@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/CodeLine.h"
+
 #include <QWidget>
 
 class QPlainTextEdit;
@@ -17,8 +19,9 @@ public:
     explicit CollectionWindow(QWidget* parent = nullptr);
 
     // Adds a line break and the line at the end, after whatever the user has typed, and
-    // scrolls the text box so that the new line is in view.
-    void append(const QString& line);
+    // scrolls the text box so that the new line is in view. The line is marked as written in
+    // the form (see toolkit/WrittenLines.h), and reads so whatever is chosen later.
+    void append(const QString& line, OutputFormat form);
 
     // The gathered text with CR LF between its lines and none at the end.
     QString text() const;

@@ -302,7 +302,7 @@ void EditorWindow::copyCode() {
 
 void EditorWindow::collectCode() {
     openCollection();
-    collection_->append(codeBox_->text());
+    collection_->append(codeBox_->text(), outputFormat());
 }
 
 // The collection window as it is, in front, without a line added.
@@ -331,7 +331,11 @@ void EditorWindow::showInfo() {
 void EditorWindow::showOverview() {
     if (!overview_) {
         // Top-level, no owner; it deletes itself when closed.
-        overview_ = new OverviewWindow([this] { return outputFormat(); });
+        overview_ = new OverviewWindow(outputFormat());
+        // Only the user's choice of an option reads the lines again, not a form a glyph sets.
+        for (QRadioButton* option : {withCodeOption_, decimalOption_, hexOption_})
+            connect(option, &QRadioButton::clicked, overview_,
+                    [this] { overview_->readAgainAs(outputFormat()); });
         overview_->follow(collection_ && collection_->isVisible() ? collection_->document()
                                                                   : nullptr);
         connect(overview_, &OverviewWindow::characterChosen, this, &EditorWindow::showCharacter);

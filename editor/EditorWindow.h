@@ -122,8 +122,7 @@ private:
 
     // The collection window has no owner; it deletes itself when closed.
     QPointer<CollectionWindow> collection_;
-    // Nor has the overview; it goes with this window at the latest, as it asks it for the
-    // chosen output format.
+    // Nor has the overview; it goes with this window at the latest.
     QPointer<OverviewWindow> overview_;
     // Where the overview was when it last closed, for this run only.
     WindowGeometryMemory* overviewPlace_ = nullptr;

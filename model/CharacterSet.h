@@ -10,6 +10,16 @@
 
 namespace glyphor {
 
+// One line of a text as a character set reads it: its text and, for a line Glyphor wrote, the
+// form it was written in. A written line reads in that form whatever is chosen; any other line
+// reads in the chosen one.
+struct TextLine {
+    std::u16string text;
+    std::optional<OutputFormat> written;
+
+    friend bool operator==(const TextLine&, const TextLine&) = default;
+};
+
 // The characters of a text, one entry per line: each line's text as it stands and, for a code
 // line, what it says. A change replaces a run of lines and reads only the lines it brings, so
 // that following a text that grows by one line costs one line, however long the text is.
@@ -23,37 +33,61 @@ public:
         bool repeatsChanged = false;
     };
 
-    // Replaces `removed` lines from line `first` on by `lines`, read in the chosen form.
-    Change replaceLines(int first, int removed, const std::vector<std::u16string>& lines,
-                        OutputFormat chosen);
+    // Lines that were not written read in the chosen form.
+    explicit CharacterSet(OutputFormat chosen = OutputFormat::WithCode) : chosen_(chosen) {}
+
+    // Replaces `removed` lines from line `first` on by `lines`.
+    Change replaceLines(int first, int removed, const std::vector<TextLine>& lines);
+    // The same with lines that were not written, as a clipboard's.
+    Change replaceLines(int first, int removed, const std::vector<std::u16string>& lines);
+
+    // Reads every line that was not written again, in a newly chosen form: in time linear in the
+    // number of lines. The form decides only the bytes of a pair of plain digits, never whether
+    // a line is a code line or its name, so the glyphs stay where they are.
+    Change readAgainAs(OutputFormat chosen);
+    OutputFormat chosen() const { return chosen_; }
 
     int lineCount() const { return static_cast<int>(lines_.size()); }
     int glyphCount() const { return static_cast<int>(glyphLines_.size()); }
     // The lines that are not code lines, empty lines included.
     int skipped() const { return lineCount() - glyphCount(); }
+    // The first `count` of them, as line numbers from 0, in order.
+    std::vector<int> firstSkippedLines(int count) const;
+    const std::u16string& lineText(int line) const;
 
     const Character& glyph(int index) const;
     const std::u16string& glyphText(int index) const;
     // Whether another code line of the set has the same name.
     bool isRepeat(int index) const;
 
+    // The character of the first code line named exactly `name`, a name of one character, or
+    // null. Kept up to date with every change, so that asking costs no search.
+    const Character* firstNamed(std::u16string_view name) const;
+
 private:
     struct Line {
         std::u16string text;
-        OutputFormat chosen; // the form it was read in
+        std::optional<OutputFormat> written;
         std::optional<Character> code;
     };
 
-    // Whether a line may stay for the same text read in this form.
-    static bool isKept(const Line& line, std::u16string_view text, OutputFormat chosen);
+    OutputFormat formFor(const std::optional<OutputFormat>& written) const {
+        return written.value_or(chosen_);
+    }
+    // Whether a line may stay for the same text with the same mark.
+    static bool isKept(const Line& line, const TextLine& text);
 
     void countName(const Line& line, int delta, bool& repeatsChanged);
+    void followFirstLines(int first, int added, std::vector<std::u16string>& lost);
     const Line& glyphLine(int index) const;
 
+    OutputFormat chosen_;
     std::vector<Line> lines_;
     // The line of each glyph, ascending.
     std::vector<int> glyphLines_;
     std::unordered_map<std::u16string, int> nameCounts_;
+    // The first line of each name of one character.
+    std::unordered_map<std::u16string, int> firstLines_;
 };
 
 } // namespace glyphor

@@ -1,6 +1,7 @@
 #include "overview/CharacterSource.h"
 
 #include "toolkit/QtText.h"
+#include "toolkit/WrittenLines.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -11,8 +12,8 @@
 
 namespace glyphor {
 
-CharacterSource::CharacterSource(std::function<OutputFormat()> chosenFormat, QObject* parent)
-    : QObject(parent), chosenFormat_(std::move(chosenFormat)) {}
+CharacterSource::CharacterSource(OutputFormat chosen, QObject* parent)
+    : QObject(parent), set_(chosen) {}
 
 void CharacterSource::follow(QTextDocument* document) {
     disconnect(documentChange_);
@@ -39,23 +40,28 @@ void CharacterSource::readDocumentChange(int position, int, int added) {
     const int last = document_->characterCount() - 1;
     const QTextBlock first = document_->findBlock(std::clamp(position, 0, last));
     const QTextBlock end = document_->findBlock(std::clamp(position + added, 0, last));
-    std::vector<std::u16string> lines;
+    std::vector<TextLine> lines;
     for (QTextBlock block = first; block.isValid(); block = block.next()) {
-        lines.emplace_back(u16view(block.text()));
+        lines.push_back({std::u16string(u16view(block.text())), writtenForm(block)});
         if (block == end)
             break;
     }
     const int newLines = static_cast<int>(lines.size());
     const int removed = newLines + set_.lineCount() - document_->blockCount();
-    replace(first.blockNumber(), removed, lines);
+    report(set_.replaceLines(first.blockNumber(), removed, lines));
 }
 
+// Text on the clipboard is plain text, with no marks: it reads in the chosen form.
 void CharacterSource::readClipboard() {
-    replace(0, set_.lineCount(), textLines(u16view(QGuiApplication::clipboard()->text())));
+    report(set_.replaceLines(0, set_.lineCount(),
+                             textLines(u16view(QGuiApplication::clipboard()->text()))));
 }
 
-void CharacterSource::replace(int first, int removed, const std::vector<std::u16string>& lines) {
-    const CharacterSet::Change change = set_.replaceLines(first, removed, lines, chosenFormat_());
+void CharacterSource::readAgainAs(OutputFormat chosen) {
+    report(set_.readAgainAs(chosen));
+}
+
+void CharacterSource::report(const CharacterSet::Change& change) {
     emit changed(change.firstGlyph, change.repeatsChanged);
 }
 

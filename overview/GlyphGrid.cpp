@@ -3,13 +3,16 @@
 #include "model/Color.h"
 #include "overview/GlyphGridAccessible.h"
 #include "overview/GlyphPainter.h"
+#include "toolkit/PlainToolTip.h"
 #include "toolkit/QtText.h"
 
 #include <QAccessible>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -99,8 +102,33 @@ QString GlyphGrid::accessibleName(int index) const {
     return toQString(set_.glyphText(index));
 }
 
+// The code line, then its bytes in both bases: "A: 10,20" says nothing by itself about the
+// base it was read in.
 QString GlyphGrid::accessibleDescription(int index) const {
-    return set_.isRepeat(index) ? repeatMark : QString();
+    const CodeBytes bytes = set_.glyph(index).segments;
+    QString description =
+        QStringLiteral("%1 — %2, %3 (hex %4, %5)")
+            .arg(accessibleName(index), toQString(decimalText(bytes.first)),
+                 toQString(decimalText(bytes.second)), toQString(hexText(bytes.first)),
+                 toQString(hexText(bytes.second)));
+    if (set_.isRepeat(index))
+        description += u' ' + repeatMark;
+    return description;
+}
+
+bool GlyphGrid::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const int index = glyphAt(help->pos());
+    if (index < 0) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), plainToolTip(accessibleDescription(index)), this,
+                           cellRect(index));
+    }
+    return true;
 }
 
 void GlyphGrid::showChange(int firstGlyph, bool repeatsChanged) {

@@ -32,8 +32,9 @@ public:
     void setFocusedGlyph(int index);
     void choose(int index);
 
-    // What the item of a glyph says to assistive technology: its code line as it stands, and
-    // whether its name is a repeat.
+    // What the item of a glyph says to assistive technology: its code line as it stands; and
+    // the line with its two bytes in decimal and hex and whether its name is a repeat, which
+    // is also the glyph's tooltip.
     QString accessibleName(int index) const;
     QString accessibleDescription(int index) const;
 
@@ -46,6 +47,7 @@ signals:
     void focusedCellMoved(const QRect& cell);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

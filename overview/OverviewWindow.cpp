@@ -2,11 +2,16 @@
 
 #include "overview/CharacterSource.h"
 #include "overview/GlyphGrid.h"
+#include "overview/PreviewRow.h"
 #include "resources/Pictures.h"
 #include "toolkit/AccessibleWindow.h"
+#include "toolkit/PlainToolTip.h"
+#include "toolkit/QtText.h"
 
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -22,10 +27,13 @@ QString skippedText(int skipped) {
                         : QStringLiteral("%1 Zeilen übersprungen").arg(skipped);
 }
 
+// How many skipped lines the label's tooltip lists, and how much of each.
+constexpr int listedSkippedLines = 20;
+constexpr int shownLineLength = 60;
+
 } // namespace
 
-OverviewWindow::OverviewWindow(std::function<OutputFormat()> chosenFormat, QWidget* parent)
-    : QWidget(parent) {
+OverviewWindow::OverviewWindow(OutputFormat chosen, QWidget* parent) : QWidget(parent) {
     qRegisterMetaType<glyphor::Character>();
     setObjectName(QStringLiteral("Zeichensatz"));
     setWindowTitle(QStringLiteral("Zeichensatz"));
@@ -33,10 +41,12 @@ OverviewWindow::OverviewWindow(std::function<OutputFormat()> chosenFormat, QWidg
     setAttribute(Qt::WA_DeleteOnClose);
     readAsWindow<OverviewWindow>();
 
-    source_ = new CharacterSource(std::move(chosenFormat), this);
+    source_ = new CharacterSource(chosen, this);
     skippedLabel_ = new QLabel(this);
     skippedLabel_->setObjectName(QStringLiteral("Uebersprungen"));
     skippedLabel_->hide();
+    // Its tooltip is put together when it is asked for: listing lines may mean walking them.
+    skippedLabel_->installEventFilter(this);
     scrollArea_ = new QScrollArea(this);
     scrollArea_->setObjectName(QStringLiteral("Glyphen_Rollbereich"));
     // The grid is as wide as the view and as tall as its rows; the window sizes it itself, so
@@ -57,13 +67,28 @@ OverviewWindow::OverviewWindow(std::function<OutputFormat()> chosenFormat, QWidg
     scrollArea_->setWidget(grid_); // the scroll area owns the grid from here on
     scrollArea_->viewport()->installEventFilter(this);
 
+    // Created after the grid, so that the glyphs come first in the tab order.
+    previewText_ = new QLineEdit(this);
+    previewText_->setObjectName(QStringLiteral("Vorschau"));
+    previewText_->setAccessibleName(QStringLiteral("Vorschau"));
+    auto* previewLabel = new QLabel(QStringLiteral("&Vorschau:"), this);
+    previewLabel->setBuddy(previewText_);
+    preview_ = new PreviewRow(source_->set(), this);
+    preview_->setObjectName(QStringLiteral("Vorschau_Zeichen"));
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(skippedLabel_);
-    layout->addWidget(scrollArea_);
+    layout->addWidget(scrollArea_, 1);
+    auto* previewLine = new QHBoxLayout;
+    previewLine->addWidget(previewLabel);
+    previewLine->addWidget(previewText_);
+    layout->addLayout(previewLine);
+    layout->addWidget(preview_);
 
     connect(source_, &CharacterSource::changed, this, &OverviewWindow::showChange);
     connect(grid_, &GlyphGrid::characterChosen, this, &OverviewWindow::characterChosen);
     connect(grid_, &GlyphGrid::focusedCellMoved, this, &OverviewWindow::scrollToCell);
+    connect(previewText_, &QLineEdit::textChanged, preview_, &PreviewRow::setText);
     resize(680, 460);
 }
 
@@ -75,10 +100,34 @@ bool OverviewWindow::followsClipboard() const {
     return source_->followsClipboard();
 }
 
+void OverviewWindow::readAgainAs(OutputFormat chosen) {
+    source_->readAgainAs(chosen);
+}
+
 bool OverviewWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == scrollArea_->viewport() && event->type() == QEvent::Resize)
         fitGrid();
+    if (watched == skippedLabel_ && event->type() == QEvent::ToolTip)
+        skippedLabel_->setToolTip(plainToolTip(skippedLinesToolTip()));
     return QWidget::eventFilter(watched, event);
+}
+
+// The skipped lines with their numbers as the collection window counts them, from 1.
+QString OverviewWindow::skippedLinesToolTip() const {
+    const CharacterSet& set = source_->set();
+    QStringList lines;
+    for (const int line : set.firstSkippedLines(listedSkippedLines)) {
+        const QString text = toQString(set.lineText(line));
+        lines << QStringLiteral("Zeile %1: %2")
+                     .arg(line + 1)
+                     .arg(text.isEmpty() ? QStringLiteral("(leer)")
+                          : text.size() > shownLineLength
+                              ? text.left(shownLineLength - 1) + QChar(0x2026)
+                              : text);
+    }
+    if (set.skipped() > listedSkippedLines)
+        lines << QStringLiteral("und %1 weitere").arg(set.skipped() - listedSkippedLines);
+    return lines.join(u'\n');
 }
 
 void OverviewWindow::fitGrid() {
@@ -92,6 +141,7 @@ void OverviewWindow::showChange(int firstGlyph, bool repeatsChanged) {
     skippedLabel_->setVisible(set.skipped() > 0);
     fitGrid();
     grid_->showChange(firstGlyph, repeatsChanged);
+    preview_->showChange();
     // Glyphs added at the end come into view, as the collection window shows its new line. An
     // append re-reads the line it follows, which may be the last glyph.
     const int count = set.glyphCount();

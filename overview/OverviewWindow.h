@@ -5,9 +5,8 @@
 
 #include <QWidget>
 
-#include <functional>
-
 class QLabel;
+class QLineEdit;
 class QScrollArea;
 class QTextDocument;
 
@@ -15,16 +14,24 @@ namespace glyphor {
 
 class CharacterSource;
 class GlyphGrid;
+class PreviewRow;
 
 // The overview of a character set: every code line of a text as a small glyph with its name,
 // in the text's order, and how many lines were no code lines. It follows the text it shows as
-// it changes. A click on a glyph, or Enter on the focused one, chooses that character.
+// it changes. A click on a glyph, or Enter on the focused one, chooses that character. Beneath
+// the glyphs, "Vorschau" draws what the user types in the set's own segments.
 class OverviewWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // `chosenFormat` says how pair lines of plain digits read: as the editor's option does.
-    explicit OverviewWindow(std::function<OutputFormat()> chosenFormat, QWidget* parent = nullptr);
+    // Lines that Glyphor did not write read in the chosen form: pairs of plain digits read in
+    // its base.
+    explicit OverviewWindow(OutputFormat chosen, QWidget* parent = nullptr);
+
+    // The user has chosen a form: every line that Glyphor did not write is read again in it,
+    // at once, and so are the lines read from then on. Only the user's choice of an option
+    // comes here; a form set by opening a glyph or by an undo moves no glyph.
+    void readAgainAs(OutputFormat chosen);
 
     // Shows the document's code lines until it goes, then the clipboard's; null shows the
     // clipboard's.
@@ -32,6 +39,7 @@ public:
     bool followsClipboard() const;
 
     GlyphGrid& grid() const { return *grid_; }
+    PreviewRow& preview() const { return *preview_; }
 
 signals:
     void characterChosen(const glyphor::Character& character);
@@ -41,6 +49,7 @@ protected:
 
 private:
     void showChange(int firstGlyph, bool repeatsChanged);
+    QString skippedLinesToolTip() const;
     void fitGrid();
     void scrollToCell(const QRect& cell);
 
@@ -48,6 +57,8 @@ private:
     QLabel* skippedLabel_ = nullptr;
     QScrollArea* scrollArea_ = nullptr;
     GlyphGrid* grid_ = nullptr;
+    QLineEdit* previewText_ = nullptr;
+    PreviewRow* preview_ = nullptr;
     int shownGlyphs_ = 0;
 };
 

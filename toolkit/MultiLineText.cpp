@@ -1,6 +1,5 @@
 #include "toolkit/MultiLineText.h"
 
-#include <QTextCursor>
 #include <QTextDocument>
 
 namespace glyphor {
@@ -15,12 +14,6 @@ QString textWithCrLf(const QTextDocument& document) {
     text.replace(QChar::ParagraphSeparator, crLf);
     text.replace(QChar::LineSeparator, crLf);
     return text;
-}
-
-void appendLine(QTextDocument& document, const QString& line) {
-    QTextCursor cursor(&document);
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(crLf + line);
 }
 
 QString labelLines(const QString& caption) {

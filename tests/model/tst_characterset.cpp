@@ -23,7 +23,7 @@ const std::u16string note = u"some note";
 
 CharacterSet setOf(const Lines& lines) {
     CharacterSet set;
-    set.replaceLines(0, 0, lines, OutputFormat::WithCode);
+    set.replaceLines(0, 0, lines);
     return set;
 }
 
@@ -50,6 +50,9 @@ private slots:
     void replacementKeepsLinesInOrder_data();
     void replacementKeepsLinesInOrder();
     void readsGlyphsInTheChosenForm();
+    void readingAgainKeepsWrittenLines();
+    void firstNamedFollowsEveryChange();
+    void skippedLinesInOrder();
     void repeatsFollowEveryChange();
     void textLinesSplitAsTheReaderDoes_data();
     void textLinesSplitAsTheReaderDoes();
@@ -100,8 +103,7 @@ void TestCharacterSet::replacementKeepsLinesInOrder() {
     QFETCH(int, firstGlyph);
 
     CharacterSet set = setOf(start);
-    const CharacterSet::Change change =
-        set.replaceLines(first, removed, added, OutputFormat::WithCode);
+    const CharacterSet::Change change = set.replaceLines(first, removed, added);
     QCOMPARE(glyphTexts(set), glyphs);
     QCOMPARE(set.skipped(), skipped);
     QCOMPARE(set.lineCount(), set.glyphCount() + skipped);
@@ -109,12 +111,104 @@ void TestCharacterSet::replacementKeepsLinesInOrder() {
 }
 
 void TestCharacterSet::readsGlyphsInTheChosenForm() {
-    CharacterSet set;
-    set.replaceLines(0, 0, {u"x: 10,20", a}, OutputFormat::Hex);
+    CharacterSet set(OutputFormat::Hex);
+    set.replaceLines(0, 0, {u"x: 10,20", a});
     QCOMPARE(set.glyph(0), (Character{u"x", OutputFormat::Hex, {0x10, 0x20}}));
     QCOMPARE(set.glyph(1), (Character{u"A", OutputFormat::WithCode, {119, 34}}));
-    set.replaceLines(0, 1, {u"x: 10,20"}, OutputFormat::Decimal);
-    QCOMPARE(set.glyph(0).segments, (CodeBytes{10, 20}));
+}
+
+// Lines Glyphor wrote keep their form; every other line reads in the form chosen last, also
+// the lines a later change brings and the lines it leaves alone: never two bases at once.
+void TestCharacterSet::readingAgainKeepsWrittenLines() {
+    CharacterSet set(OutputFormat::Hex);
+    set.replaceLines(0, 0,
+                     std::vector<TextLine>{{u"", {}},
+                                           {u"written: 10,20", OutputFormat::Hex},
+                                           {a, OutputFormat::WithCode},
+                                           {u"typed: 10,20", {}},
+                                           {u"hex letter: A,1", {}},
+                                           {u"typed too: 11,12", {}}});
+    CharacterSet::Change change = set.readAgainAs(OutputFormat::Decimal);
+    // The first glyph read anew is the first typed pair; all after it may have changed.
+    QCOMPARE(change.firstGlyph, 2);
+    QVERIFY(!change.repeatsChanged);
+    QCOMPARE(set.glyph(0), (Character{u"written", OutputFormat::Hex, {0x10, 0x20}}));
+    QCOMPARE(set.glyph(1), (Character{u"A", OutputFormat::WithCode, {119, 34}}));
+    QCOMPARE(set.glyph(2), (Character{u"typed", OutputFormat::Decimal, {10, 20}}));
+    QCOMPARE(set.glyph(3), (Character{u"hex letter", OutputFormat::Hex, {10, 1}}));
+    QCOMPARE(set.glyph(4), (Character{u"typed too", OutputFormat::Decimal, {11, 12}}));
+    QCOMPARE(set.glyphCount(), 5);
+    QCOMPARE(set.skipped(), 1);
+
+    // A line appended after the switch reads as the others do.
+    change = set.replaceLines(6, 0, {u"new: 10,20"});
+    QCOMPARE(change.firstGlyph, 5);
+    QCOMPARE(set.glyph(5).segments, (CodeBytes{10, 20}));
+    QCOMPARE(set.glyph(2).segments, (CodeBytes{10, 20}));
+
+    // The same form again changes nothing.
+    change = set.readAgainAs(OutputFormat::Decimal);
+    QCOMPARE(change.firstGlyph, set.glyphCount());
+    // The line with code chosen: plain digits read decimal, so nothing moves either.
+    change = set.readAgainAs(OutputFormat::WithCode);
+    QCOMPARE(change.firstGlyph, set.glyphCount());
+    change = set.readAgainAs(OutputFormat::Hex);
+    QCOMPARE(change.firstGlyph, 2);
+    QCOMPARE(set.glyph(2).segments, (CodeBytes{0x10, 0x20}));
+    QCOMPARE(set.glyph(5).segments, (CodeBytes{0x10, 0x20}));
+    QCOMPARE(set.glyph(0).segments, (CodeBytes{0x10, 0x20}));
+
+    // The same text with another mark is read again: a typed line that Glyphor writes over.
+    set.replaceLines(3, 1, std::vector<TextLine>{{u"typed: 10,20", OutputFormat::Decimal}});
+    set.readAgainAs(OutputFormat::Hex);
+    QCOMPARE(set.glyph(2), (Character{u"typed", OutputFormat::Decimal, {10, 20}}));
+}
+
+// Only the first line of each name counts, found again as lines come and go above it, are
+// edited or removed. Checked against a search of the whole set after every step of a long
+// run of edits, each at a random place.
+void TestCharacterSet::firstNamedFollowsEveryChange() {
+    const std::vector<std::u16string> pool{
+        u"A: 1,1",  u"A: 2,2", u"a: 3,3",          u"B: 4,4", u"Case \"A\": i2cOut 5 : i2cOut 5",
+        u"AB: 6,6", u"note",   u"\U0001F600: 7,7", u""};
+    const std::u16string names[] = {u"A", u"a", u"B", u"AB", u"\U0001F600", u"C"};
+    const auto searched = [](const CharacterSet& set, std::u16string_view name) {
+        for (int i = 0; i < set.glyphCount(); ++i) {
+            if (set.glyph(i).name == name)
+                return &set.glyph(i);
+        }
+        return static_cast<const Character*>(nullptr);
+    };
+    unsigned state = 12345;
+    const auto next = [&state](int bound) {
+        state = state * 1103515245u + 12345u;
+        return static_cast<int>((state >> 8) % static_cast<unsigned>(bound));
+    };
+    CharacterSet set;
+    for (int step = 0; step < 2000; ++step) {
+        const int first = next(set.lineCount() + 1);
+        const int removed = next(3);
+        std::vector<std::u16string> added(static_cast<size_t>(next(4)));
+        for (std::u16string& line : added)
+            line = pool[static_cast<size_t>(next(static_cast<int>(pool.size())))];
+        set.replaceLines(first, removed, added);
+        for (const std::u16string& name : names) {
+            // Only names of one character are kept.
+            const Character* expected = name != u"AB" ? searched(set, name) : nullptr;
+            if (set.firstNamed(name) != expected)
+                QFAIL(qPrintable(QStringLiteral("step %1, name %2")
+                                     .arg(step)
+                                     .arg(QString::fromStdU16String(name))));
+        }
+    }
+    QVERIFY(set.lineCount() > 10);
+}
+
+void TestCharacterSet::skippedLinesInOrder() {
+    CharacterSet set = setOf({u"", a, note, b, u"", note});
+    QCOMPARE(set.firstSkippedLines(20), (std::vector<int>{0, 2, 4, 5}));
+    QCOMPARE(set.firstSkippedLines(2), (std::vector<int>{0, 2}));
+    QCOMPARE(set.lineText(2), note);
 }
 
 void TestCharacterSet::repeatsFollowEveryChange() {
@@ -122,23 +216,23 @@ void TestCharacterSet::repeatsFollowEveryChange() {
     QCOMPARE(repeats(set), (QList<bool>{false, false}));
 
     // A second "A" marks both; a third changes no mark.
-    CharacterSet::Change change = set.replaceLines(2, 0, {aAgain}, OutputFormat::WithCode);
+    CharacterSet::Change change = set.replaceLines(2, 0, {aAgain});
     QVERIFY(change.repeatsChanged);
     QCOMPARE(repeats(set), (QList<bool>{true, false, true}));
-    change = set.replaceLines(3, 0, {a}, OutputFormat::WithCode);
+    change = set.replaceLines(3, 0, {a});
     QVERIFY(!change.repeatsChanged);
     QCOMPARE(repeats(set), (QList<bool>{true, false, true, true}));
 
     // Edited into a note, a repeat no longer counts; the last other "A" loses its mark.
-    set.replaceLines(3, 1, {note}, OutputFormat::WithCode);
-    change = set.replaceLines(0, 1, {note}, OutputFormat::WithCode);
+    set.replaceLines(3, 1, {note});
+    change = set.replaceLines(0, 1, {note});
     QVERIFY(change.repeatsChanged);
     QCOMPARE(repeats(set), (QList<bool>{false, false}));
     QCOMPARE(glyphTexts(set),
              (QStringList{QString::fromStdU16String(b), QString::fromStdU16String(aAgain)}));
 
     // An edit that leaves the name as it was changes no mark.
-    change = set.replaceLines(2, 1, {u"A: 1,1"}, OutputFormat::WithCode);
+    change = set.replaceLines(2, 1, {u"A: 1,1"});
     QVERIFY(!change.repeatsChanged);
 }
 

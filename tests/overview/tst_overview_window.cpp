@@ -6,17 +6,22 @@
 #include "overview/GlyphGrid.h"
 #include "overview/GlyphPainter.h"
 #include "overview/OverviewWindow.h"
+#include "overview/PreviewRow.h"
 #include "tests/support/EditorTest.h"
 
 #include <QAccessible>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
+#include <QToolTip>
 
 using namespace glyphor;
 using namespace glyphor::test;
@@ -40,6 +45,23 @@ QStringList accessibleNames(GlyphGrid& grid) {
     for (int i = 0; i < list->childCount(); ++i)
         names << list->child(i)->text(QAccessible::Name);
     return names;
+}
+
+// The bytes of each glyph, in the set's order.
+QList<CodeBytes> glyphBytes(const GlyphGrid& grid) {
+    QList<CodeBytes> bytes;
+    for (int i = 0; i < grid.glyphCount(); ++i)
+        bytes << grid.set().glyph(i).segments;
+    return bytes;
+}
+
+// The tooltip a widget shows when the pointer rests at the point, as plain text.
+QString toolTipAt(QWidget& widget, QPoint point) {
+    QToolTip::hideText();
+    QHelpEvent help(QEvent::ToolTip, point, widget.mapToGlobal(point));
+    QCoreApplication::sendEvent(&widget, &help);
+    const QString shown = QToolTip::isVisible() ? QToolTip::text() : widget.toolTip();
+    return QTextDocumentFragment::fromHtml(shown).toPlainText();
 }
 
 QString skippedLabel(const OverviewWindow& overview) {
@@ -73,6 +95,15 @@ private slots:
     void closesWithTheEditor();
     void windowsReadAsWindows_data();
     void windowsReadAsWindows();
+    void writtenLinesKeepTheirForm();
+    void onlyTheUsersChoiceReadsAgain_data();
+    void onlyTheUsersChoiceReadsAgain();
+    void glyphsSayTheirBytes_data();
+    void glyphsSayTheirBytes();
+    void skippedLinesAreListed_data();
+    void skippedLinesAreListed();
+    void previewDrawsWordsInTheSet();
+    void previewFollowsTheSetAndWraps();
 
 private:
     OverviewWindow& openOverview() const;
@@ -163,8 +194,11 @@ void TestOverviewWindow::skippedLinesAndRepeats() {
     QCOMPARE(skippedLabel(overview), skipped);
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&overview.grid());
     QStringList seen;
-    for (int i = 0; i < list->childCount(); ++i)
-        seen << list->child(i)->text(QAccessible::Description);
+    for (int i = 0; i < list->childCount(); ++i) {
+        const QString description = list->child(i)->text(QAccessible::Description);
+        seen << (description.endsWith(QStringLiteral(" (doppelt)")) ? QStringLiteral("(doppelt)")
+                                                                    : QString());
+    }
     QCOMPARE(seen, descriptions);
 }
 
@@ -482,6 +516,240 @@ void TestOverviewWindow::windowsReadAsWindows() {
     QCOMPARE(accessible->role(), QAccessible::Window);
     QCOMPARE(accessible->text(QAccessible::Name), shown->windowTitle());
     QVERIFY(!accessible->text(QAccessible::Name).isEmpty());
+// A line gathered in one form reads in it whatever is chosen later, also after the user edits
+// within it or moves it down; a line the user typed reads as chosen. The mark is in the
+// collection's text, so an overview opened later knows it.
+void TestOverviewWindow::writtenLinesKeepTheirForm() {
+    driver().click(QStringLiteral("Option_hex"));
+    CollectionWindow& collection = collect({QStringLiteral("x: 10,20")});
+    OverviewWindow& overview = openOverview();
+    QPlainTextEdit& box = collectionTextBox(collection);
+    box.moveCursor(QTextCursor::End);
+    QTest::keyClick(&box, Qt::Key_Return);
+    QTest::keyClicks(&box, QStringLiteral("y: 10,20"));
+    GlyphGrid& grid = overview.grid();
+    const CodeBytes hex{0x10, 0x20};
+    const CodeBytes decimal{10, 20};
+    QCOMPARE(glyphBytes(grid), (QList<CodeBytes>{hex, hex}));
+
+    driver().click(QStringLiteral("Option_dez"));
+    QCOMPARE(glyphBytes(grid), (QList<CodeBytes>{hex, decimal}));
+    QCOMPARE(grid.set().glyph(0).format, OutputFormat::Hex);
+
+    // Edited within the line, and moved down by a line break typed at its start.
+    QTextCursor cursor(box.document()->findBlockByNumber(1));
+    box.setTextCursor(cursor);
+    QTest::keyClick(&box, Qt::Key_Return);
+    cursor = QTextCursor(box.document()->findBlockByNumber(2));
+    cursor.movePosition(QTextCursor::EndOfWord);
+    box.setTextCursor(cursor);
+    QTest::keyClicks(&box, QStringLiteral("x"));
+    QCOMPARE(accessibleNames(grid), (QStringList{"xx: 10,20", "y: 10,20"}));
+    // Gathered while "dezimal" is chosen.
+    driver().codeBox().setText(QStringLiteral("w: 10,20"));
+    driver().collect();
+    QCOMPARE(glyphBytes(grid), (QList<CodeBytes>{hex, decimal, decimal}));
+    driver().click(QStringLiteral("Option_hex"));
+    QCOMPARE(glyphBytes(grid), (QList<CodeBytes>{hex, hex, decimal}));
+
+    // Opened again later, the overview reads the lines as they were written.
+    overview.close();
+    processDeferredDeletes();
+    driver().click(QStringLiteral("Option_mit_Code"));
+    QCOMPARE(glyphBytes(openOverview().grid()), (QList<CodeBytes>{hex, decimal, decimal}));
+}
+
+// A form set by opening a glyph moves no glyph; the user's click or key on an option reads
+// every line that was not written again, the clipboard's too.
+void TestOverviewWindow::onlyTheUsersChoiceReadsAgain_data() {
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("click") << false;
+    QTest::newRow("arrow key in the options") << true;
+}
+
+void TestOverviewWindow::onlyTheUsersChoiceReadsAgain() {
+    QFETCH(bool, byKey);
+    driver().click(QStringLiteral("Option_dez"));
+    putOnClipboard(QStringLiteral("x: 10,20\r\nk: A,1"));
+    OverviewWindow& overview = openOverview();
+    GlyphGrid& grid = overview.grid();
+    QCOMPARE(glyphBytes(grid), (QList<CodeBytes>{{10, 20}, {10, 1}}));
+
+    // "k" reads hex, and opening it chooses "hex" in the editor.
+    grid.choose(1);
+    QVERIFY(driver().control<QRadioButton>(QStringLiteral("Option_hex")).isChecked());
+    QCOMPARE(glyphBytes(grid), (QList<CodeBytes>{{10, 20}, {10, 1}}));
+
+    if (byKey) {
+        driver().click(QStringLiteral("Option_dez"));
+        QCOMPARE(glyphBytes(grid), (QList<CodeBytes>{{10, 20}, {10, 1}}));
+        auto& decimal = driver().control<QRadioButton>(QStringLiteral("Option_dez"));
+        decimal.setFocus();
+        QTest::keyClick(&decimal, Qt::Key_Down);
+        QVERIFY(driver().control<QRadioButton>(QStringLiteral("Option_hex")).isChecked());
+    } else {
+        driver().click(QStringLiteral("Option_hex"));
+    }
+    QCOMPARE(glyphBytes(grid), (QList<CodeBytes>{{0x10, 0x20}, {10, 1}}));
+    // The clipboard's next text reads as chosen now.
+    putOnClipboard(QStringLiteral("z: 11,12"));
+    QCOMPARE(glyphBytes(grid), (QList<CodeBytes>{{0x11, 0x12}}));
+}
+
+void TestOverviewWindow::glyphsSayTheirBytes_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("descriptions");
+    QTest::newRow("line with code")
+        << "Case \"K\": i2cOut 176 : i2cOut 66"
+        << QStringList{"Case \"K\": i2cOut 176 : i2cOut 66 — 176, 66 (hex B0, 42)"};
+    QTest::newRow("hex pair, a one-digit byte")
+        << "k: FF,A" << QStringList{"k: FF,A — 255, 10 (hex FF, A)"};
+    QTest::newRow("repeats keep their mark") << "<b>: 1,2\r\n<b>: 0,0"
+                                             << QStringList{"<b>: 1,2 — 1, 2 (hex 1, 2) (doppelt)",
+                                                            "<b>: 0,0 — 0, 0 (hex 0, 0) (doppelt)"};
+}
+
+void TestOverviewWindow::glyphsSayTheirBytes() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, descriptions);
+    putOnClipboard(text);
+    GlyphGrid& grid = openOverview().grid();
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&grid);
+    QCOMPARE(list->childCount(), descriptions.size());
+    for (int i = 0; i < descriptions.size(); ++i) {
+        QCOMPARE(list->child(i)->text(QAccessible::Description), descriptions[i]);
+        QCOMPARE(toolTipAt(grid, grid.cellRect(i).center()), descriptions[i]);
+    }
+    // Off the glyphs, no tooltip.
+    QHelpEvent help(QEvent::ToolTip, QPoint(grid.width() - 2, grid.height() - 2), QPoint());
+    QCoreApplication::sendEvent(&grid, &help);
+    QVERIFY(!help.isAccepted());
+}
+
+void TestOverviewWindow::skippedLinesAreListed_data() {
+    QTest::addColumn<QStringList>("gathered");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QStringList>("listed");
+
+    QTest::newRow("the collection's empty first line is line 1")
+        << QStringList{lineA, "Notiz", lineMinus} << QString()
+        << QStringList{"Zeile 1: (leer)", "Zeile 3: Notiz"};
+    QStringList many;
+    QStringList first20;
+    for (int i = 1; i <= 25; ++i) {
+        many << lineA << QStringLiteral("<i>Notiz %1</i>").arg(i);
+        if (i <= 20)
+            first20 << QStringLiteral("Zeile %1: <i>Notiz %2</i>").arg(2 * i).arg(i);
+    }
+    QTest::newRow("the first 20, then how many more")
+        << QStringList{} << many.join("\r\n") << (first20 << "und 5 weitere");
+    const QString longNote(100, u'n');
+    QTest::newRow("a long line shortened") << QStringList{} << longNote + "\r\n" + lineA
+                                           << QStringList{"Zeile 1: " + QString(59, u'n') + "…"};
+}
+
+void TestOverviewWindow::skippedLinesAreListed() {
+    QFETCH(QStringList, gathered);
+    QFETCH(QString, clipboard);
+    QFETCH(QStringList, listed);
+    if (gathered.isEmpty())
+        putOnClipboard(clipboard);
+    else
+        collect(gathered);
+    OverviewWindow& overview = openOverview();
+    auto& label = requireChild<QLabel>(overview, QStringLiteral("Uebersprungen"));
+    QCOMPARE(toolTipAt(label, label.rect().center()), listed.join('\n'));
+}
+
+// "HALLO 42" in the set's own segments: each letter by its exact name first, then by the other
+// letter case, the first line of repeats; no glyph, an outlined cell; a blank, an empty one.
+void TestOverviewWindow::previewDrawsWordsInTheSet() {
+    putOnClipboard(QStringLiteral("H: 1,1\r\nA: 2,2\r\na: 3,3\r\nl: 4,4\r\nO: 5,5\r\n"
+                                  "O: 6,6\r\n4: 7,7\r\n2: 8,8"));
+    OverviewWindow& overview = openOverview();
+    auto& field = requireChild<QLineEdit>(overview, QStringLiteral("Vorschau"));
+    QCOMPARE(field.accessibleName(), QStringLiteral("Vorschau"));
+    QTest::keyClicks(&field, QStringLiteral("HALLO 42X"));
+    PreviewRow& row = overview.preview();
+    using Kind = PreviewCell::Kind;
+    const std::vector<PreviewCell> expected{
+        {Kind::Glyph, {1, 1}}, {Kind::Glyph, {2, 2}}, {Kind::Glyph, {4, 4}},
+        {Kind::Glyph, {4, 4}}, {Kind::Glyph, {5, 5}}, {Kind::Blank, {}},
+        {Kind::Glyph, {7, 7}}, {Kind::Glyph, {8, 8}}, {Kind::Missing, {}}};
+    QVERIFY(row.cells() == expected);
+    QCOMPARE(row.accessibleName(), QStringLiteral("HALLO 42X"));
+    // A lower-case letter finds its own glyph before the upper-case one.
+    field.setText(QStringLiteral("aA"));
+    QVERIFY(row.cells() ==
+            (std::vector<PreviewCell>{{Kind::Glyph, {3, 3}}, {Kind::Glyph, {2, 2}}}));
+
+    // Drawn: the lit segments of a glyph, the outline of a missing character, nothing for a
+    // blank.
+    field.setText(QStringLiteral("H X"));
+    const QImage image = row.grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const auto pixel = [&](QPointF at) {
+        return image.pixelColor((at * ratio).toPoint());
+    };
+    // The segments are a few pixels thick here; their middles may be blended at the edge.
+    const auto near = [](const QColor& seen, const QColor& wanted) {
+        return qAbs(seen.red() - wanted.red()) < 24 && qAbs(seen.green() - wanted.green()) < 24 &&
+               qAbs(seen.blue() - wanted.blue()) < 24;
+    };
+    for (int segment = 0; segment < segmentCount; ++segment) {
+        const QColor expectedColor = isLitIn({1, 1}, segment) ? litPixel : unlitPixel;
+        const QColor seen = pixel(glyphSegmentMiddle(row.glyphArea(0), segment));
+        if (!near(seen, expectedColor))
+            QFAIL(qPrintable(QStringLiteral("segment %1: %2").arg(segment).arg(seen.name())));
+    }
+    const QColor base = row.palette().color(QPalette::Base);
+    for (int segment = 0; segment < segmentCount; ++segment)
+        QCOMPARE(pixel(glyphSegmentMiddle(row.glyphArea(1), segment)), base);
+    const QRectF missing = row.glyphArea(2);
+    const auto outlined = [&](qreal y) {
+        for (const qreal dy : {-1.0, 0.0, 1.0}) {
+            if (pixel({missing.center().x(), y + dy}) != base)
+                return true;
+        }
+        return false;
+    };
+    QVERIFY(outlined(missing.top()));
+    QVERIFY(outlined(missing.bottom()));
+    QCOMPARE(pixel(missing.center()), base);
+}
+
+void TestOverviewWindow::previewFollowsTheSetAndWraps() {
+    CollectionWindow& collection = collect({QStringLiteral("Case \"X\": i2cOut 9 : i2cOut 9")});
+    OverviewWindow& overview = openOverview();
+    auto& field = requireChild<QLineEdit>(overview, QStringLiteral("Vorschau"));
+    field.setText(QStringLiteral("XY"));
+    PreviewRow& row = overview.preview();
+    using Kind = PreviewCell::Kind;
+    QVERIFY(row.cells() == (std::vector<PreviewCell>{{Kind::Glyph, {9, 9}}, {Kind::Missing, {}}}));
+
+    // A "Y" gathered later, and one above the "X": the first line counts.
+    driver().codeBox().setText(QStringLiteral("Y: 1,2"));
+    driver().collect();
+    QVERIFY(row.cells() ==
+            (std::vector<PreviewCell>{{Kind::Glyph, {9, 9}}, {Kind::Glyph, {1, 2}}}));
+    QPlainTextEdit& box = collectionTextBox(collection);
+    box.moveCursor(QTextCursor::Start);
+    QTest::keyClicks(&box, QStringLiteral("Y: 3,4"));
+    QTest::keyClick(&box, Qt::Key_Return);
+    QVERIFY(row.cells() ==
+            (std::vector<PreviewCell>{{Kind::Glyph, {9, 9}}, {Kind::Glyph, {3, 4}}}));
+    // The "X" edited into a note.
+    QTextCursor cursor(box.document()->findBlockByNumber(2));
+    cursor.select(QTextCursor::LineUnderCursor);
+    box.setTextCursor(cursor);
+    QTest::keyClicks(&box, QStringLiteral("Notiz"));
+    QVERIFY(row.cells() == (std::vector<PreviewCell>{{Kind::Missing, {}}, {Kind::Glyph, {3, 4}}}));
+
+    // A text longer than a row wraps at the window's width, and the row grows to show it.
+    field.setText(QString(3 * row.columns() + 1, u'Y'));
+    QTRY_VERIFY(row.height() >= row.cellRect(3 * row.columns()).bottom());
+    QCOMPARE(row.cellRect(3 * row.columns()).left(), 0);
+    QVERIFY(row.cellRect(row.columns() - 1).right() < row.width());
 }
 
 QTEST_MAIN(TestOverviewWindow)

@@ -1,0 +1,120 @@
+#include "overview/PreviewRow.h"
+
+#include "model/Color.h"
+#include "overview/GlyphPainter.h"
+#include "toolkit/QtText.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace glyphor {
+
+namespace {
+
+constexpr int cellWidth = 36;
+constexpr int cellHeight = 52;
+constexpr int padding = 2;
+
+const Character* namedExactly(const CharacterSet& set, const QString& name) {
+    return set.firstNamed(u16view(name));
+}
+
+int rowsFor(int cells, int columns) {
+    return std::max(1, (cells + columns - 1) / columns);
+}
+
+} // namespace
+
+PreviewCell previewCell(const CharacterSet& set, char32_t character) {
+    const QString exact = QString::fromUcs4(&character, 1);
+    QString otherCase = exact.toUpper();
+    if (otherCase == exact)
+        otherCase = exact.toLower();
+    for (const QString& name : {exact, otherCase}) {
+        if (const Character* found = namedExactly(set, name))
+            return {PreviewCell::Kind::Glyph, found->segments};
+    }
+    const bool blank = character <= 0xFFFF && QChar(static_cast<char16_t>(character)).isSpace();
+    return {blank ? PreviewCell::Kind::Blank : PreviewCell::Kind::Missing, {}};
+}
+
+PreviewRow::PreviewRow(const CharacterSet& set, QWidget* parent) : QWidget(parent), set_(set) {
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+    // As tall as its rows at the width it gets; the glyphs above take what room is left.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+void PreviewRow::setText(const QString& text) {
+    text_ = text;
+    setAccessibleName(text);
+    const std::size_t before = cells_.size();
+    cells_ = lookUp();
+    if (cells_.size() != before)
+        updateGeometry();
+    update();
+}
+
+void PreviewRow::showChange() {
+    std::vector<PreviewCell> now = lookUp();
+    if (now == cells_)
+        return;
+    cells_ = std::move(now);
+    update();
+}
+
+std::vector<PreviewCell> PreviewRow::lookUp() const {
+    std::vector<PreviewCell> cells;
+    for (const char32_t character : text_.toUcs4())
+        cells.push_back(previewCell(set_, character));
+    return cells;
+}
+
+int PreviewRow::columns() const {
+    return std::max(1, width() / cellWidth);
+}
+
+QRect PreviewRow::cellRect(int index) const {
+    return {index % columns() * cellWidth, index / columns() * cellHeight, cellWidth, cellHeight};
+}
+
+QRectF PreviewRow::glyphArea(int index) const {
+    return QRectF(cellRect(index)).adjusted(padding, padding, -padding, -padding);
+}
+
+int PreviewRow::heightForWidth(int width) const {
+    const int perRow = std::max(1, width / cellWidth);
+    return rowsFor(static_cast<int>(cells_.size()), perRow) * cellHeight;
+}
+
+QSize PreviewRow::sizeHint() const {
+    const int width = std::max(cellWidth, static_cast<int>(cells_.size()) * cellWidth);
+    return {width, heightForWidth(width)};
+}
+
+void PreviewRow::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    for (int i = 0; i < static_cast<int>(cells_.size()); ++i) {
+        const QRect cell = cellRect(i);
+        if (!event->region().intersects(cell))
+            continue;
+        switch (cells_[static_cast<size_t>(i)].kind) {
+        case PreviewCell::Kind::Glyph:
+            paintGlyph(painter, glyphArea(i), cells_[static_cast<size_t>(i)].segments, blue);
+            break;
+        case PreviewCell::Kind::Missing:
+            painter.setPen(palette().color(QPalette::Mid));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(QRectF(glyphArea(i)).adjusted(0.5, 0.5, -0.5, -0.5));
+            break;
+        case PreviewCell::Kind::Blank:
+            break;
+        }
+    }
+}
+
+} // namespace glyphor

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "model/CharacterSet.h"
+
+#include <QWidget>
+
+#include <vector>
+
+namespace glyphor {
+
+// What one character of a previewed text shows: the glyph of the set that it names, or no
+// glyph, drawn as an empty outlined cell, or a blank with no glyph, drawn as an empty cell.
+struct PreviewCell {
+    enum class Kind { Glyph, Missing, Blank };
+    Kind kind = Kind::Missing;
+    CodeBytes segments;
+
+    friend bool operator==(const PreviewCell&, const PreviewCell&) = default;
+};
+
+// The glyph for a character: the first line named exactly that character, else the first
+// named it in the other letter case.
+PreviewCell previewCell(const CharacterSet& set, char32_t character);
+
+// A text drawn in a character set's own segments: one cell per character, in rows that wrap at
+// the widget's width. It follows the set as it changes; to assistive technology it says the
+// text.
+class PreviewRow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PreviewRow(const CharacterSet& set, QWidget* parent = nullptr);
+
+    void setText(const QString& text);
+    // Looks the characters up again after a change of the set, and repaints if any differs.
+    void showChange();
+
+    const std::vector<PreviewCell>& cells() const { return cells_; }
+    int columns() const;
+    QRect cellRect(int index) const;
+    QRectF glyphArea(int index) const;
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::vector<PreviewCell> lookUp() const;
+
+    const CharacterSet& set_;
+    QString text_;
+    std::vector<PreviewCell> cells_;
+};
+
+} // namespace glyphor
