@@ -289,8 +289,7 @@ void TestOverviewWindow::opensCharacterInEditor() {
     QCOMPARE(driver().code(), code);
     const CodeBytes bytes{first, second};
     for (int segment = 0; segment < segmentCount; ++segment)
-        QCOMPARE(driver().editor().segments().isLit(segment, driver().editor().litColor()),
-                 isLitIn(bytes, segment));
+        QCOMPARE(driver().editor().document().isLit(segment), isLitIn(bytes, segment));
     QTRY_VERIFY(driver().editor().isActiveWindow());
 }
 
