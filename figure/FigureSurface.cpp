@@ -35,7 +35,9 @@ QRect figureFrame() {
 FigureSurface::FigureSurface(CharacterDocument& document, QWidget* parent)
     : QWidget(parent), document_(document) {
     setMouseTracking(true);
-    setAutoFillBackground(true);
+    // The surface fills its background in its own paint event, with the same painter as the
+    // figure, so Qt need not paint it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     connect(&document_, &CharacterDocument::litChanged, this,
             [this](int segment) { update(segmentArea(segment)); });
     connect(&document_, &CharacterDocument::highlightMoved, this, [this](int left, int entered) {
@@ -58,12 +60,14 @@ void FigureSurface::paintEvent(QPaintEvent* event) {
     // The region, not its bounding rectangle: a move between two distant segments repaints two
     // small areas, and what lies between them needs no painting.
     const QRegion& dirty = event->region();
+    const QBrush& background = palette().brush(backgroundRole());
+    for (const QRect& area : dirty)
+        painter.fillRect(area, background);
     const auto isDirty = [&](const LineRecord& line) {
         return dirty.intersects(penBounds(line).toAlignedRect());
     };
     // No segment's pen bounds reach another segment's or the border, so each segment's tile
     // holds nothing but the background and that segment.
-    const QBrush& background = palette().brush(backgroundRole());
     const int highlighted = document_.highlightedSegment();
     for (int i = 0; i < segmentCount; ++i) {
         const LineRecord line = segmentLine(i, document_.isLit(i), i == highlighted);

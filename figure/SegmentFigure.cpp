@@ -23,6 +23,8 @@ SegmentFigure::SegmentFigure(FigureSurface& surface, const QRect& frame)
     installSegmentFigureAccessibility();
     setGeometry(frame);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Nothing to paint: spare it the paint event each repaint of the surface beneath would send.
+    setUpdatesEnabled(false);
     setFocusPolicy(Qt::TabFocus);
     connect(&document_, &CharacterDocument::litChanged, this, &SegmentFigure::announceSwitch);
     connect(&document_, &CharacterDocument::highlightMoved, this, &SegmentFigure::announceMove);
