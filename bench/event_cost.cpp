@@ -17,6 +17,7 @@
 #include "bench/PointerScenario.h"
 #include "bench/RepaintRecorder.h"
 #include "editor/EditorWindow.h"
+#include "figure/SegmentLines.h"
 #include "model/SegmentIndex.h"
 #include "toolkit/LinePainter.h"
 #include "toolkit/Twips.h"
@@ -89,12 +90,11 @@ QRect segmentBounds(const LineRecord& line) {
 
 // The segments a pointer event changes: a move the segment left and the segment entered, a
 // press the one toggled.
-std::vector<const LineRecord*> changedSegments(const EditorWindow& form,
-                                               std::initializer_list<int> segments) {
-    std::vector<const LineRecord*> lines;
+std::vector<LineRecord> changedSegments(std::initializer_list<int> segments) {
+    std::vector<LineRecord> lines;
     for (const int segment : segments) {
         if (segment >= 0 && segment < segmentCount)
-            lines.push_back(&form.segments()[segment]);
+            lines.push_back(segmentLine(segment, false, false));
     }
     return lines;
 }
@@ -102,8 +102,8 @@ std::vector<const LineRecord*> changedSegments(const EditorWindow& form,
 void measureAreas(EditorWindow& form, QWidget& surface, const PointerScenario& scenario,
                   int count) {
     const int first = warmUp(surface, scenario);
-    const QWidget& figure = *surface.findChild<QWidget*>(QStringLiteral("Figur"));
-    RepaintRecorder recorder(figure);
+    // The surface paints the figure; its keyboard stop paints nothing.
+    RepaintRecorder recorder(surface);
     long long painted = 0, maxPainted = 0, expected = 0, outside = 0, otherArea = 0;
     int paintedEvents = 0, otherEvents = 0, mismatches = 0;
     int before = form.activeSegment();
@@ -114,22 +114,22 @@ void measureAreas(EditorWindow& form, QWidget& surface, const PointerScenario& s
                                                                         : scenario.step(0).segment;
         if (after != wanted)
             ++mismatches;
-        std::vector<const LineRecord*> changed;
+        std::vector<LineRecord> changed;
         if (scenario.kind == PointerScenario::Kind::Press)
-            changed = changedSegments(form, {after});
+            changed = changedSegments({after});
         else if (after != before)
-            changed = changedSegments(form, {before, after});
+            changed = changedSegments({before, after});
         before = after;
         // Due: the segments' bounds. Allowed: what the toolkit says painting those lines can
         // touch, which adds a pixel of slack for rounding at the edges.
         QRegion due, allowed;
-        for (const LineRecord* line : changed) {
-            due += segmentBounds(*line);
-            allowed += lineBounds(*line).toAlignedRect();
+        for (const LineRecord& line : changed) {
+            due += segmentBounds(line);
+            allowed += lineBounds(line).toAlignedRect();
         }
 
         const RepaintRecorder::Painted p = recorder.take();
-        const QRegion watched = p.watched.translated(figure.pos()); // on the surface
+        const QRegion& watched = p.watched;
         const long long area = areaOf(watched);
         painted += area;
         maxPainted = std::max(maxPainted, area);

@@ -6,9 +6,12 @@
 // Name lengths run from 1 to 1,000,000 characters; the fitted complexity shows the growth.
 #include "model/CodeLine.h"
 #include "model/HitZones.h"
-#include "model/SegmentArray.h"
+#include "model/LineRecord.h"
+#include "model/SegmentIndex.h"
 
 #include <benchmark/benchmark.h>
+
+#include <array>
 
 #include <string>
 #include <vector>
@@ -47,28 +50,31 @@ void BM_copyName(benchmark::State& state) {
 BENCHMARK(BM_copyName)->Apply(nameLengths);
 
 // Segments 0, 1, 2, 4, 5, 6, 9 and 13 lit: the letter A.
-glyphor::SegmentArray letterA() {
-    glyphor::SegmentArray segments;
-    for (const int i : {0, 1, 2, 4, 5, 6, 9, 13})
-        segments.toggle(i, glyphor::blue);
-    return segments;
-}
+constexpr glyphor::CodeBytes letterA{119, 34};
 
+// The lit segments are the code bytes themselves; what costs is reading each segment's bit, as
+// the figure does when it paints.
 void BM_codeBytes(benchmark::State& state) {
-    const glyphor::SegmentArray segments = letterA();
+    glyphor::CodeBytes bytes = letterA;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(&segments);
-        benchmark::DoNotOptimize(glyphor::codeBytes(segments, glyphor::blue));
+        benchmark::DoNotOptimize(&bytes);
+        int lit = 0;
+        for (int i = 0; i < glyphor::segmentCount; ++i)
+            lit += glyphor::isLitIn(bytes, i) ? 1 : 0;
+        benchmark::DoNotOptimize(lit);
     }
 }
 BENCHMARK(BM_codeBytes);
 
+// The reference: reading sixteen line records' colours.
 void BM_readColors(benchmark::State& state) {
-    const glyphor::SegmentArray segments = letterA();
+    std::array<glyphor::LineRecord, glyphor::segmentCount> lines{};
+    for (const int i : {0, 1, 2, 4, 5, 6, 9, 13})
+        lines[static_cast<std::size_t>(i)].borderColor = glyphor::blue;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(&segments);
+        benchmark::DoNotOptimize(&lines);
         glyphor::Color sum = 0;
-        for (const glyphor::LineRecord& line : segments.lines())
+        for (const glyphor::LineRecord& line : lines)
             sum += line.borderColor;
         benchmark::DoNotOptimize(sum);
     }

@@ -2,28 +2,17 @@
 
 #include <QAction>
 #include <QMenu>
-
-#include <utility>
+#include <QUndoStack>
 
 namespace glyphor {
 
-EditHistory::EditHistory(QObject& parent, EditCommand::Show show)
-    : QObject(&parent), show_(std::move(show)) {}
-
-bool EditHistory::record(const EditState& before, const EditState& after) {
-    if (before == after)
-        return false;
-    stack_.push(new EditCommand(before, after, show_)); // the stack owns it and runs it
-    return true;
-}
-
-void EditHistory::addEntriesTo(QMenu& menu) {
+void addHistoryEntries(QMenu& menu, QUndoStack& history) {
     // With the caption as prefix and commands without text of their own, QUndoStack leaves the
     // caption as it is instead of naming the step.
-    QAction* undo = stack_.createUndoAction(&menu, QStringLiteral("Rückgängig"));
+    QAction* undo = history.createUndoAction(&menu, QStringLiteral("Rückgängig"));
     undo->setObjectName(QStringLiteral("men_bearbeiten_rueckgaengig"));
     undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QAction* redo = stack_.createRedoAction(&menu, QStringLiteral("Wiederherstellen"));
+    QAction* redo = history.createRedoAction(&menu, QStringLiteral("Wiederherstellen"));
     redo->setObjectName(QStringLiteral("men_bearbeiten_wiederherstellen"));
     redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});

@@ -6,17 +6,13 @@
 #include "editor/EditHistory.h"
 #include "figure/SegmentFigure.h"
 #include "info/InfoDialog.h"
-#include "model/BorderLines.h"
 #include "model/CodeLineReader.h"
-#include "model/HitZones.h"
 #include "model/SegmentMirror.h"
 #include "overview/OverviewPlacement.h"
 #include "overview/OverviewWindow.h"
 #include "resources/Pictures.h"
 #include "toolkit/Clipboard.h"
 #include "toolkit/Controls.h"
-#include "toolkit/LinePainter.h"
-#include "toolkit/LineSurface.h"
 #include "toolkit/MenuBarFocus.h"
 #include "toolkit/QtText.h"
 #include "toolkit/SetTextAnnounced.h"
@@ -52,14 +48,12 @@ QFont courierNew(double pointSize, bool bold) {
 
 } // namespace
 
-EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
+EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent), surface_(document_, this) {
     setObjectName(QStringLiteral("Form1"));
-    surface_ = new LineSurface(this);
-    setCentralWidget(surface_);
+    setCentralWidget(&surface_);
     createMenu();
     createControls();
-    showFigure();
-    applyWindowSettings(*this, *surface_,
+    applyWindowSettings(*this, surface_,
                         {.caption = QStringLiteral("  Glyphor"),
                          .icon = QIcon(pictures::gear),
                          .clientSize = {6330, 3585}});
@@ -115,29 +109,30 @@ void EditorWindow::createEditEntries(QMenu& editMenu) {
         action->setObjectName(name);
         return action;
     };
+    // An edit of the lit segments alone is one line here: the document makes it a step.
+    const auto addSegmentEdit = [&](const QString& caption, const QString& name,
+                                    CharacterDocument::SegmentEdit edit) {
+        connect(addEntry(caption, name), &QAction::triggered, &document_,
+                [this, edit] { document_.editSegments(edit); });
+    };
     pasteAction_ = addEntry(QStringLiteral("Einfügen"), QStringLiteral("men_bearbeiten_einfuegen"));
     pasteAction_->setShortcut(QKeySequence::Paste);
     enableWhileClipboardHoldsCodeLine(*pasteAction_, *this);
-    history_ = new EditHistory(*this, [this](const EditState& state) { showState(state); });
-    history_->addEntriesTo(editMenu);
-    invertAction_ =
-        addEntry(QStringLiteral("Invertieren"), QStringLiteral("men_bearbeiten_invertieren"));
-    mirrorLeftRightAction_ = addEntry(QStringLiteral("Links/rechts spiegeln"),
-                                      QStringLiteral("men_bearbeiten_spiegeln_lr"));
-    mirrorTopBottomAction_ = addEntry(QStringLiteral("Oben/unten spiegeln"),
-                                      QStringLiteral("men_bearbeiten_spiegeln_ou"));
+    addHistoryEntries(editMenu, document_.history());
+    addSegmentEdit(QStringLiteral("Invertieren"), QStringLiteral("men_bearbeiten_invertieren"),
+                   inverted);
+    addSegmentEdit(QStringLiteral("Links/rechts spiegeln"),
+                   QStringLiteral("men_bearbeiten_spiegeln_lr"), mirroredLeftRight);
+    addSegmentEdit(QStringLiteral("Oben/unten spiegeln"),
+                   QStringLiteral("men_bearbeiten_spiegeln_ou"), mirroredTopBottom);
 }
 
 void EditorWindow::createControls() {
-    QWidget& w = *surface_;
+    QWidget& w = surface_;
+    SegmentFigure& figure = surface_.figure();
     // Created back to front: the group box lies beneath the options it frames, and the figure's
-    // keyboard stop, which takes no pointer events anyway, beneath everything.
-    figure_ =
-        new SegmentFigure(w,
-                          toPixelRect({leftBorder.x1, topBorder.y1, rightBorder.x1 - leftBorder.x1,
-                                       bottomBorder.y1 - topBorder.y1}),
-                          segments_);
-    figure_->setObjectName(QStringLiteral("Figur"));
+    // keyboard stop, which the surface made first and which takes no pointer events anyway,
+    // beneath everything.
     formatFrame_ = makeGroupBox(w, QStringLiteral("Frame1"), {2400, 1440, 2295, 1335});
     banner_ = makeImage(w, QStringLiteral("Image1"), {2280, 120, 3855, 1050}, pictures::banner);
     clearButton_ =
@@ -161,8 +156,8 @@ void EditorWindow::createControls() {
     collectButton_->setAccessibleName(QStringLiteral("Sammeln in Zwischenablage"));
     // Names for assistive technology where neither a caption nor a tooltip gives one.
     w.setAccessibleName(QStringLiteral("Zeicheneditor"));
-    figure_->setAccessibleName(QStringLiteral("16-Segment-Figur"));
-    figure_->setAccessibleDescription(
+    figure.setAccessibleName(QStringLiteral("16-Segment-Figur"));
+    figure.setAccessibleDescription(
         QStringLiteral("Pfeiltasten wählen ein Segment, Leertaste oder Eingabe schaltet es ein "
                        "oder aus. Zeigen hebt ein Segment hervor, Klicken schaltet es um."));
     formatFrame_->setAccessibleName(QStringLiteral("Ausgabeformat"));
@@ -175,7 +170,7 @@ void EditorWindow::createControls() {
     QWidget::setTabOrder(decimalOption_, hexOption_);
     QWidget::setTabOrder(hexOption_, nameBox_);
     QWidget::setTabOrder(nameBox_, collectButton_);
-    QWidget::setTabOrder(collectButton_, figure_);
+    QWidget::setTabOrder(collectButton_, &figure);
     clearButton_->setFocus();
 
     // Only Ctrl+C and Ctrl+X are the window's even in a text box; paste and undo there stay the
@@ -187,106 +182,42 @@ void EditorWindow::createControls() {
     shortcutsFirst->watch(*codeBox_);
 }
 
-// The figure paints the segments from segments_ itself; the surface beneath holds only the
-// border, which never changes.
-void EditorWindow::showFigure() {
-    for (const LineRecord& border : borderLines)
-        surface_->addLine(border);
-    segments_.setObserver(
-        [this](int i, SegmentArray::Change change) { figure_->showChange(i, change); });
-}
-
 void EditorWindow::connectHandlers() {
-    connect(surface_, &LineSurface::pointerMoved, this, &EditorWindow::highlightSegmentAt);
-    connect(surface_, &LineSurface::pointerPressed, this, &EditorWindow::toggleActiveSegment);
-    connect(figure_, &SegmentFigure::moveRequested, this, &EditorWindow::moveHighlight);
-    connect(figure_, &SegmentFigure::pressRequested, this, &EditorWindow::toggleActiveSegment);
-    connect(figure_, &SegmentFigure::toggleRequested, this, &EditorWindow::toggleSegment);
+    connect(&document_, &CharacterDocument::codeLineWritten, this, &EditorWindow::updateCode);
+    connect(&document_, &CharacterDocument::labelChanged, this, &EditorWindow::showLabel);
     connect(clearButton_, &QToolButton::clicked, this, &EditorWindow::clearFigure);
     connect(copyButton_, &QToolButton::clicked, this, &EditorWindow::copyCode);
     connect(collectButton_, &QToolButton::clicked, this, &EditorWindow::collectCode);
-    connect(nameBox_, &QLineEdit::textChanged, this, &EditorWindow::updateCode);
-    for (QRadioButton* option : {withCodeOption_, decimalOption_, hexOption_})
-        connect(option, &QRadioButton::clicked, this, &EditorWindow::updateCode);
+    connect(nameBox_, &QLineEdit::textChanged, &document_,
+            [this](const QString& name) { document_.setName(std::u16string(u16view(name))); });
+    for (const OutputFormat format :
+         {OutputFormat::WithCode, OutputFormat::Decimal, OutputFormat::Hex}) {
+        connect(&optionFor(format), &QRadioButton::clicked, &document_,
+                [this, format] { document_.setFormat(format); });
+    }
     connect(endAction_, &QAction::triggered, this, &EditorWindow::endProgram);
     connect(copyAction_, &QAction::triggered, this, &EditorWindow::copyCode);
     connect(infoAction_, &QAction::triggered, this, &EditorWindow::showInfo);
     connect(pasteAction_, &QAction::triggered, this, &EditorWindow::pasteCode);
-    connect(invertAction_, &QAction::triggered, this, &EditorWindow::invertFigure);
-    connect(mirrorLeftRightAction_, &QAction::triggered, this, &EditorWindow::mirrorLeftRight);
-    connect(mirrorTopBottomAction_, &QAction::triggered, this, &EditorWindow::mirrorTopBottom);
     connect(overviewAction_, &QAction::triggered, this, &EditorWindow::showOverview);
     connect(collectionAction_, &QAction::triggered, this, &EditorWindow::showCollection);
 }
 
 void EditorWindow::load() {
-    highlightMode_ = mergePen;
-    litColor_ = blue;
-    figure_->setLitColor(litColor_);
     withCodeOption_->click(); // selecting the option runs its click handling
 }
 
-void EditorWindow::highlightSegmentAt(QPointF twips) {
-    highlightSegment(segmentAt(twips.x(), twips.y()));
-}
-
-// An arrow key goes on from the highlighted segment; with none highlighted it starts next to
-// the middle of the figure.
-void EditorWindow::moveHighlight(Direction direction) {
-    const int active = activeSegment();
-    highlightSegment(active < noSegment ? neighbourOf(active, direction) : firstSegment(direction));
-}
-
-void EditorWindow::highlightSegment(int segment) {
-    // The screen hears only the net change: the segment left and the segment entered.
-    SegmentArray::ChangeBatch batch(segments_);
-    segments_.resetHighlight();
-    if (segment != noSegment)
-        segments_.highlight(segment, highlightMode_);
-}
-
-// A press acts on the segment found by the last movement, not on where it lands.
-void EditorWindow::toggleActiveSegment() {
-    const int active = activeSegment();
-    if (active < noSegment)
-        edit({withToggled(litSegments(), active)});
-    else
-        updateCode();
-}
-
-// Assistive technology switches a segment as the pointer does: onto it, then a press.
-void EditorWindow::toggleSegment(int segment) {
-    highlightSegment(segment);
-    toggleActiveSegment();
-}
-
 void EditorWindow::clearFigure() {
-    edit({});
+    document_.changeSegments({});
 }
 
 // The pasted line brings its name and form along, and the code line is then written anew in
 // Glyphor's own form of it.
 void EditorWindow::pasteCode() {
-    if (const std::optional<Character> line = clipboardCodeLine(outputFormat()))
-        showCodeLine(*line);
+    if (const std::optional<Character> line = clipboardCodeLine(document_.format()))
+        document_.changeCharacter(*line);
     else
-        updateCode();
-}
-
-void EditorWindow::showCodeLine(const Character& line) {
-    edit({line.segments, CharacterLabel{line.name, line.format}});
-}
-
-void EditorWindow::invertFigure() {
-    edit({inverted(litSegments())});
-}
-
-void EditorWindow::mirrorLeftRight() {
-    edit({glyphor::mirroredLeftRight(litSegments())});
-}
-
-void EditorWindow::mirrorTopBottom() {
-    edit({glyphor::mirroredTopBottom(litSegments())});
+        document_.writeCodeLine();
 }
 
 // The first menu opens with no entry chosen, so that F10 and Enter choose nothing; the arrow
@@ -302,7 +233,7 @@ void EditorWindow::copyCode() {
 
 void EditorWindow::collectCode() {
     openCollection();
-    collection_->append(codeBox_->text(), outputFormat());
+    collection_->append(codeBox_->text(), document_.format());
 }
 
 // The collection window as it is, in front, without a line added.
@@ -331,18 +262,19 @@ void EditorWindow::showInfo() {
 void EditorWindow::showOverview() {
     if (!overview_) {
         // Top-level, no owner; it deletes itself when closed.
-        overview_ = new OverviewWindow(outputFormat());
+        overview_ = new OverviewWindow(document_.format());
         // Only the user's choice of an option reads the lines again, not a form a glyph sets.
         for (QRadioButton* option : {withCodeOption_, decimalOption_, hexOption_})
             connect(option, &QRadioButton::clicked, overview_,
-                    [this] { overview_->readAgainAs(outputFormat()); });
+                    [this] { overview_->readAgainAs(document_.format()); });
         overview_->follow(collection_ && collection_->isVisible() ? collection_->document()
                                                                   : nullptr);
         connect(overview_, &OverviewWindow::characterChosen, this, &EditorWindow::showCharacter);
         overviewPlace_->watch(*overview_);
         if (!overviewPlace_->restore(*overview_)) {
+            const SegmentFigure& figure = surface_.figure();
             placeOverview(*overview_, *this, collection_,
-                          QRect(figure_->mapToGlobal(QPoint(0, 0)), figure_->size()));
+                          QRect(figure.mapToGlobal(QPoint(0, 0)), figure.size()));
         }
     }
     overview_->show();
@@ -352,19 +284,9 @@ void EditorWindow::showOverview() {
 
 // Opening a character of the overview is the same step as pasting its line.
 void EditorWindow::showCharacter(const Character& character) {
-    showCodeLine(character);
+    document_.changeCharacter(character);
     raise();
     activateWindow();
-}
-
-// One option is selected from the moment the window has loaded, and options only ever pass the
-// selection on.
-OutputFormat EditorWindow::outputFormat() const {
-    if (withCodeOption_->isChecked())
-        return OutputFormat::WithCode;
-    if (decimalOption_->isChecked())
-        return OutputFormat::Decimal;
-    return OutputFormat::Hex;
 }
 
 QRadioButton& EditorWindow::optionFor(OutputFormat format) const {
@@ -379,39 +301,16 @@ QRadioButton& EditorWindow::optionFor(OutputFormat format) const {
     return *hexOption_;
 }
 
-CodeBytes EditorWindow::litSegments() const {
-    return codeBytes(segments_, litColor_);
-}
-
-EditState EditorWindow::currentState(bool withLabel) const {
-    EditState state{litSegments(), {}};
-    if (withLabel)
-        state.label = CharacterLabel{std::u16string(u16view(nameBox_->text())), outputFormat()};
-    return state;
-}
-
-// An edit that changes nothing is no step, but the code line is written anew all the same, as
-// after a press in a gap; a step writes it as it shows its state.
-void EditorWindow::edit(const EditState& after) {
-    if (!history_->record(currentState(after.label.has_value()), after))
-        updateCode();
-}
-
-void EditorWindow::showState(const EditState& state) {
-    lightExactly(segments_, state.lit, litColor_);
-    if (state.label) {
-        // One new code line at the end, not one for each change on the way.
-        const QSignalBlocker oneCodeLine(nameBox_);
-        nameBox_->setText(toQString(state.label->name));
-        optionFor(state.label->format).setChecked(true);
-    }
-    updateCode();
+// A step brought a name and a form: the name box and the options show them.
+void EditorWindow::showLabel() {
+    // The document has them already; the box must not send the name back as an edit of its own.
+    const QSignalBlocker showOnly(nameBox_);
+    nameBox_->setText(toQString(document_.name()));
+    optionFor(document_.format()).setChecked(true);
 }
 
 void EditorWindow::updateCode() {
-    const CodeBytes bytes = codeBytes(segments_, litColor_);
-    setTextAnnounced(*codeBox_,
-                     toQString(codeLine(u16view(nameBox_->text()), bytes, outputFormat())));
+    setTextAnnounced(*codeBox_, toQString(document_.codeLine()));
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {

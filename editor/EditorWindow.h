@@ -1,9 +1,8 @@
 #pragma once
 
+#include "editor/CharacterDocument.h"
+#include "figure/FigureSurface.h"
 #include "model/CodeLine.h"
-#include "model/EditState.h"
-#include "model/SegmentArray.h"
-#include "model/SegmentNavigation.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -19,19 +18,15 @@ class QToolButton;
 namespace glyphor {
 
 class CollectionWindow;
-class EditHistory;
 class OverviewWindow;
 struct Character;
-class LineSurface;
-class SegmentFigure;
 class MenuBarFocus;
 class WindowGeometryMemory;
 
 // The editor window: the segment figure, the character name, the three output formats, the code
-// line and the buttons that copy, gather and clear it. Each control event has one short
-// handler; most end in one of the two shared procedures, updateCode() and endProgram(). The
-// pointer and the keyboard work the figure through the same two steps: highlight a segment,
-// then switch the highlighted one.
+// line and the buttons that copy, gather and clear it. What is edited is the character
+// document; the window shows it in its controls and sends their edits to it. The figure's
+// surface works the figure and paints it from the document by itself.
 class EditorWindow : public QMainWindow {
     Q_OBJECT
 
@@ -39,11 +34,9 @@ public:
     explicit EditorWindow(QWidget* parent = nullptr);
     ~EditorWindow() override;
 
-    const SegmentArray& segments() const { return segments_; }
+    const CharacterDocument& document() const { return document_; }
     // The segment the pointer or an arrow last highlighted; noSegment until then.
-    int activeSegment() const { return segments_.highlightedSegment(); }
-    Color litColor() const { return litColor_; }
-    int highlightMode() const { return highlightMode_; }
+    int activeSegment() const { return document_.highlightedSegment(); }
     CollectionWindow* collectionWindow() const;
 
     // Shows a character in the figure, the character box and the code line, and brings this
@@ -58,21 +51,11 @@ private:
     void createMenu();
     void createEditEntries(QMenu& editMenu);
     void createControls();
-    void showFigure();
     void connectHandlers();
     void load();
 
-    void highlightSegmentAt(QPointF twips);
-    void moveHighlight(Direction direction);
-    void highlightSegment(int segment);
-    void toggleActiveSegment();
-    void toggleSegment(int segment);
     void clearFigure();
     void pasteCode();
-    void showCodeLine(const Character& line);
-    void invertFigure();
-    void mirrorLeftRight();
-    void mirrorTopBottom();
     void openMenuBar();
     void copyCode();
     void collectCode();
@@ -82,23 +65,16 @@ private:
     void showOverview();
 
     void updateCode();
+    void showLabel();
     void endProgram();
 
-    OutputFormat outputFormat() const;
     QRadioButton& optionFor(OutputFormat format) const;
 
-    // Edits go through the undo history, which shows each state through showState().
-    CodeBytes litSegments() const;
-    EditState currentState(bool withLabel) const;
-    void edit(const EditState& after);
-    void showState(const EditState& state);
+    // The document first: the surface and the controls on it refer to it, and members go in
+    // the reverse order, so the surface and its children go before the document they show.
+    CharacterDocument document_;
+    FigureSurface surface_;
 
-    SegmentArray segments_;
-    int highlightMode_ = 0;
-    Color litColor_ = 0;
-
-    LineSurface* surface_ = nullptr;
-    SegmentFigure* figure_ = nullptr;
     QToolButton* collectButton_ = nullptr;
     QLineEdit* nameBox_ = nullptr;
     QRadioButton* hexOption_ = nullptr;
@@ -113,10 +89,6 @@ private:
     QAction* copyAction_ = nullptr;
     QAction* infoAction_ = nullptr;
     QAction* pasteAction_ = nullptr;
-    QAction* invertAction_ = nullptr;
-    QAction* mirrorLeftRightAction_ = nullptr;
-    QAction* mirrorTopBottomAction_ = nullptr;
-    EditHistory* history_ = nullptr;
     QAction* overviewAction_ = nullptr;
     QAction* collectionAction_ = nullptr;
 

@@ -1,5 +1,6 @@
 #include "figure/SegmentAccessible.h"
 
+#include "editor/CharacterDocument.h"
 #include "figure/AccessibleSegmentName.h"
 #include "figure/SegmentFigure.h"
 
@@ -32,10 +33,10 @@ QAccessible::State SegmentAccessible::state() const {
         return state;
     }
     state.checkable = true;
-    const SegmentArray& segments = f->segments();
-    state.checked = segments.isLit(segment_, f->litColor());
+    const CharacterDocument& document = f->document();
+    state.checked = document.isLit(segment_);
     state.focusable = f->focusPolicy() != Qt::NoFocus;
-    state.focused = f->hasFocus() && segments.highlightedSegment() == segment_;
+    state.focused = f->hasFocus() && document.highlightedSegment() == segment_;
     state.disabled = !f->isEnabled();
     state.invisible = !f->isVisible();
     return state;

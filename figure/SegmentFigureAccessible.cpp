@@ -1,5 +1,6 @@
 #include "figure/SegmentFigureAccessible.h"
 
+#include "editor/CharacterDocument.h"
 #include "figure/SegmentAccessible.h"
 #include "figure/SegmentFigure.h"
 
@@ -21,7 +22,7 @@ QAccessibleInterface* SegmentFigureAccessible::makeItem(int index) const {
 }
 
 int SegmentFigureAccessible::focusedItem() const {
-    const int highlighted = figure()->segments().highlightedSegment();
+    const int highlighted = figure()->document().highlightedSegment();
     return highlighted != noSegment ? highlighted : -1;
 }
 

@@ -1,24 +1,6 @@
 #include "model/CodeLine.h"
 
-#include "model/SegmentArray.h"
-
 namespace glyphor {
-
-CodeBytes codeBytes(const SegmentArray& segments, Color litColor) {
-    CodeBytes bytes;
-    for (int i = 0; i < segmentCount; ++i) {
-        if (segments.isLit(i, litColor))
-            bytes = withLit(bytes, i);
-    }
-    return bytes;
-}
-
-void lightExactly(SegmentArray& segments, CodeBytes bytes, Color litColor) {
-    for (int i = 0; i < segmentCount; ++i) {
-        if (segments.isLit(i, litColor) != isLitIn(bytes, i))
-            segments.toggle(i, litColor);
-    }
-}
 
 namespace {
 

@@ -1,13 +1,9 @@
 #pragma once
 
-#include "model/Color.h"
-
 #include <string>
 #include <string_view>
 
 namespace glyphor {
-
-class SegmentArray;
 
 // The three output formats the user chooses between.
 enum class OutputFormat { WithCode, Decimal, Hex };
@@ -33,12 +29,12 @@ constexpr CodeBytes withLit(CodeBytes bytes, int segment) {
     return bytes;
 }
 
-CodeBytes codeBytes(const SegmentArray& segments, Color litColor);
-
-// Lights the segments the bytes light, in the lit colour, and no others. Only segments whose
-// state differs are toggled, so observers hear of just those. A segment in some colour other than
-// the lit one already counts as unlit and keeps its colour when it is to stay unlit.
-void lightExactly(SegmentArray& segments, CodeBytes bytes, Color litColor);
+// The bytes with the segment's bit flipped: its state after a press on it.
+constexpr CodeBytes withToggled(CodeBytes bytes, int segment) {
+    int& byte = segment < 8 ? bytes.first : bytes.second;
+    byte ^= 1 << (segment % 8);
+    return bytes;
+}
 
 // Digits without sign, prefix, grouping or leading zeros; 0 gives "0". Hex digits are upper case.
 std::u16string decimalText(int value);

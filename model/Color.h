@@ -12,7 +12,8 @@ inline constexpr Color lightGrey = 0x00E0E0E0;
 inline constexpr Color grey = 0x00808080;
 inline constexpr Color white = 0x00FFFFFF;
 
-// The colour of an unlit segment. The lit colour is chosen by the editor window while it loads.
+// The colour an unlit segment is painted in; a lit one is blue. Colours are chosen only when
+// painting: whether a segment is lit is a bit of its character's code bytes.
 inline constexpr Color unlitColor = lightGrey;
 
 constexpr int redOf(Color c) {

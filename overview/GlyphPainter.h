@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/CodeLine.h"
+#include "model/Color.h"
 
 #include <QPointF>
 #include <QRectF>

@@ -72,7 +72,7 @@ private:
 Shown TestEditorWindowEditing::shown() const {
     Shown result;
     for (int i = 0; i < 16; ++i) {
-        if (driver().editor().segments()[i].borderColor == blue)
+        if (driver().editor().document().isLit(i))
             result.lit << i;
     }
     result.name = driver().nameBox().text();

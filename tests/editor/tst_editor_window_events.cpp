@@ -53,11 +53,11 @@ private:
     void assertHighlightOnly(int segment);
 };
 
-// Exactly the given segments have the lit colour; every other one the unlit colour.
+// Exactly the given segments are lit.
 void TestEditorWindowEvents::assertLit(std::initializer_list<int> lit) {
     for (int i = 0; i < 16; ++i) {
         const bool shouldBeLit = std::find(lit.begin(), lit.end(), i) != lit.end();
-        QVERIFY2(driver().editor().segments()[i].borderColor == (shouldBeLit ? blue : lightGrey),
+        QVERIFY2(driver().editor().document().isLit(i) == shouldBeLit,
                  qPrintable(QStringLiteral("segment %1").arg(i)));
     }
 }
@@ -65,10 +65,7 @@ void TestEditorWindowEvents::assertLit(std::initializer_list<int> lit) {
 // Exactly the given segment (or none, for 100) is highlighted and recorded as active.
 void TestEditorWindowEvents::assertHighlightOnly(int segment) {
     QCOMPARE(driver().editor().activeSegment(), segment);
-    for (int i = 0; i < 16; ++i) {
-        QVERIFY2(driver().editor().segments()[i].drawMode == (i == segment ? 15 : 13),
-                 qPrintable(QStringLiteral("segment %1").arg(i)));
-    }
+    QCOMPARE(driver().editor().document().highlightedSegment(), segment);
 }
 
 void TestEditorWindowEvents::typicalRoad() {

@@ -77,10 +77,7 @@ void TestEditorWindowKeys::play(const std::vector<Step>& steps) {
     for (const Step& step : steps) {
         d->pressKey(step.key);
         QCOMPARE(d->editor().activeSegment(), step.highlighted);
-        for (int i = 0; i < 16; ++i) {
-            QVERIFY2(d->editor().segments()[i].drawMode == (i == step.highlighted ? 15 : 13),
-                     qPrintable(QStringLiteral("segment %1").arg(i)));
-        }
+        QCOMPARE(d->editor().document().highlightedSegment(), step.highlighted);
     }
 }
 
@@ -114,7 +111,7 @@ void TestEditorWindowKeys::letterAWithKeysAlone() {
           {Qt::Key_Up, 9},    {Qt::Key_Space, 9}});
     for (int i = 0; i < 16; ++i) {
         const bool inA = QList<int>{0, 1, 2, 4, 5, 6, 9, 13}.contains(i);
-        QVERIFY2(d->editor().segments()[i].borderColor == (inA ? blue : unlitColor),
+        QVERIFY2(d->editor().document().isLit(i) == inA,
                  qPrintable(QStringLiteral("segment %1").arg(i)));
     }
     QCOMPARE(d->code(), codeOfA);
@@ -145,10 +142,10 @@ void TestEditorWindowKeys::keysThatSwitch() {
     tabToFigure();
     play({{Qt::Key_Right, 10}});
     d->pressKey(key);
-    QCOMPARE(d->editor().segments()[10].borderColor, blue);
+    QVERIFY(d->editor().document().isLit(10));
     QCOMPARE(d->code(), QStringLiteral("Case \"\": i2cOut 0 : i2cOut 4"));
     d->pressKey(key);
-    QCOMPARE(d->editor().segments()[10].borderColor, unlitColor);
+    QVERIFY(!d->editor().document().isLit(10));
     QCOMPARE(d->code(), startCode);
     QCOMPARE(d->editor().activeSegment(), 10);
 }
@@ -164,7 +161,7 @@ void TestEditorWindowKeys::heldSpaceSwitchesOnce() {
         QApplication::sendEvent(&d->figure(), &again);
     }
     QTest::sendKeyEvent(QTest::Release, window, Qt::Key_Space, QStringLiteral(" "), {});
-    QCOMPARE(d->editor().segments()[5].borderColor, blue);
+    QVERIFY(d->editor().document().isLit(5));
 }
 
 // As a press in a gap: nothing switches, but the code line is written again.
@@ -175,7 +172,7 @@ void TestEditorWindowKeys::spaceWithNothingHighlightedRecomputes() {
     QCOMPARE(d->editor().activeSegment(), 100);
     tabToFigure();
     d->pressKey(Qt::Key_Space);
-    QCOMPARE(d->editor().segments()[3].borderColor, blue);
+    QVERIFY(d->editor().document().isLit(3));
     QCOMPARE(d->code(), QStringLiteral("Case \"\": i2cOut 8 : i2cOut 0"));
 }
 
@@ -198,7 +195,7 @@ void TestEditorWindowKeys::otherKeysLeaveTheFigure() {
     d->pressKey(key, modifiers);
     QCOMPARE(d->editor().activeSegment(), 2);
     for (int i = 0; i < 16; ++i)
-        QCOMPARE(d->editor().segments()[i].borderColor, unlitColor);
+        QVERIFY(!d->editor().document().isLit(i));
     QCOMPARE(d->code(), code);
     QCOMPARE(focused(), &d->figure());
 }
@@ -211,8 +208,8 @@ void TestEditorWindowKeys::pointerAndKeysShareTheHighlight() {
     d->moveTo(segmentMiddles[3]);
     play({{Qt::Key_Right, 15}});
     d->pressWithoutMoving(segmentMiddles[0]);
-    QCOMPARE(d->editor().segments()[15].borderColor, blue);
-    QCOMPARE(d->editor().segments()[0].borderColor, unlitColor);
+    QVERIFY(d->editor().document().isLit(15));
+    QVERIFY(!d->editor().document().isLit(0));
     QCOMPARE(d->code(), QStringLiteral("Case \"\": i2cOut 0 : i2cOut 128"));
     // The pointer never takes the focus: the keys still work the figure.
     QCOMPARE(focused(), &d->figure());

@@ -48,12 +48,10 @@ private slots:
 
 void TestEditorWindowLayout::startState() {
     const EditorWindow& form = driver().editor();
-    for (int i = 0; i < 16; ++i) {
-        QCOMPARE(form.segments()[i].borderColor, Color{0x00E0E0E0});
-        QCOMPARE(form.segments()[i].drawMode, 13);
-    }
-    QCOMPARE(form.highlightMode(), 15);
-    QCOMPARE(form.litColor(), Color{0x00FF0000});
+    // No segment lit, none highlighted.
+    for (int i = 0; i < 16; ++i)
+        QVERIFY(!form.document().isLit(i));
+    QCOMPARE(form.document().segments(), CodeBytes{});
     QCOMPARE(form.activeSegment(), 100);
 
     QVERIFY(driver().control<QRadioButton>("Option_mit_Code").isChecked());

@@ -185,18 +185,18 @@ void TestAccessibleSegments::toggleActionSwitchesLikeAPress() {
     d->typeInto(d->nameBox(), QStringLiteral("Z"));
     actions->doAction(QAccessibleActionInterface::toggleAction());
     QVERIFY(nine->state().checked);
-    QCOMPARE(d->editor().segments()[9].borderColor, blue);
+    QVERIFY(d->editor().document().isLit(9));
     QCOMPARE(d->code(), QStringLiteral("Case \"Z\": i2cOut 0 : i2cOut 2"));
     // As the pointer would have to: onto the segment, then the press.
     QCOMPARE(d->editor().activeSegment(), 9);
-    QCOMPARE(d->editor().segments()[9].drawMode, 15);
+    QCOMPARE(d->editor().document().highlightedSegment(), 9);
 
     actions->doAction(QAccessibleActionInterface::pressAction()); // not offered: nothing
     QVERIFY(nine->state().checked);
 
     actions->doAction(QAccessibleActionInterface::toggleAction());
     QVERIFY(!nine->state().checked);
-    QCOMPARE(d->editor().segments()[9].borderColor, unlitColor);
+    QVERIFY(!d->editor().document().isLit(9));
     QCOMPARE(d->code(), QStringLiteral("Case \"Z\": i2cOut 0 : i2cOut 0"));
 }
 

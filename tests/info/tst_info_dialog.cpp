@@ -176,7 +176,7 @@ void TestInfoDialog::editorTakesNoInputWhileOpen() {
     glyphor::EditorWindow& form1 = driver().editor();
     QWindow* editor = form1.windowHandle();
     const QPoint onSegment5 = onSurface(toPixels(segmentMiddles[5]));
-    const auto untouched = form1.segments().lines();
+    const glyphor::Character untouched = form1.document().character();
     const int aktiv = form1.activeSegment();
     const QString code = driver().codeBox().text();
 
@@ -186,7 +186,7 @@ void TestInfoDialog::editorTakesNoInputWhileOpen() {
     // Input reaches the editor's window the way the window system delivers it.
     QTest::mouseMove(editor, onSegment5);
     QTest::mouseClick(editor, Qt::LeftButton, {}, onSegment5);
-    QVERIFY(form1.segments().lines() == untouched);
+    QVERIFY(form1.document().character() == untouched);
     QCOMPARE(form1.activeSegment(), aktiv);
     QCOMPARE(driver().codeBox().text(), code);
     QTest::mouseClick(editor, Qt::LeftButton, {}, onInfoMenu());
@@ -198,9 +198,9 @@ void TestInfoDialog::editorTakesNoInputWhileOpen() {
     processDeferredDeletes();
     QTest::mouseMove(editor, onSegment5);
     QCOMPARE(form1.activeSegment(), 5);
-    QCOMPARE(form1.segments()[5].drawMode, form1.highlightMode());
+    QCOMPARE(form1.document().highlightedSegment(), 5);
     QTest::mouseClick(editor, Qt::LeftButton, {}, onSegment5);
-    QCOMPARE(form1.segments()[5].borderColor, form1.litColor());
+    QVERIFY(form1.document().isLit(5));
     QCOMPARE(driver().codeBox().text(), "Case \"\": i2cOut 32 : i2cOut 0");
     QTest::mouseClick(editor, Qt::LeftButton, {}, onInfoMenu());
     QCOMPARE(openInfoWindows(), 1);

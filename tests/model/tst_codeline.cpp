@@ -1,5 +1,5 @@
 #include "model/CodeLine.h"
-#include "model/SegmentArray.h"
+#include "model/SegmentIndex.h"
 
 #include <QTest>
 
@@ -12,13 +12,6 @@ using namespace glyphor;
 Q_DECLARE_METATYPE(OutputFormat)
 
 namespace {
-
-SegmentArray figureWith(std::initializer_list<int> lit) {
-    SegmentArray segments;
-    for (int i : lit)
-        segments.toggle(i, blue);
-    return segments;
-}
 
 QString q(const std::u16string& s) {
     return QString(reinterpret_cast<const QChar*>(s.data()), qsizetype(s.size()));
@@ -37,10 +30,7 @@ class TestCodeLine : public QObject {
 private slots:
     void bytes_data();
     void bytes();
-    void onlyTheLitColorCounts();
-    void lightExactlyEveryLitSet();
-    void lightExactlyChangesOnlyWhatDiffers_data();
-    void lightExactlyChangesOnlyWhatDiffers();
+    void toggleFlipsOneBit();
     void numberTexts_data();
     void numberTexts();
     void line_data();
@@ -68,67 +58,23 @@ void TestCodeLine::bytes() {
     QFETCH(QList<int>, lit);
     QFETCH(int, byte1);
     QFETCH(int, byte2);
-    SegmentArray segments;
+    CodeBytes bytes;
     for (int i : lit)
-        segments.toggle(i, blue);
-    QCOMPARE(codeBytes(segments, blue), (CodeBytes{byte1, byte2}));
+        bytes = withLit(bytes, i);
+    QCOMPARE(bytes, (CodeBytes{byte1, byte2}));
+    for (int i = 0; i < segmentCount; ++i)
+        QCOMPARE(isLitIn(bytes, i), lit.contains(i));
 }
 
-void TestCodeLine::onlyTheLitColorCounts() {
-    SegmentArray segments = figureWith({1, 2});
-    segments.toggle(3, 0x000000FF); // some other colour: not lit
-    QCOMPARE(codeBytes(segments, blue), (CodeBytes{6, 0}));
-    // Highlighting is not lighting.
-    segments.highlight(4, mergePen);
-    QCOMPARE(codeBytes(segments, blue), (CodeBytes{6, 0}));
-}
-
-void TestCodeLine::lightExactlyEveryLitSet() {
-    // Visited in a scrambled order, so that each set is lit from a different one before it; a
-    // segment starts in another colour, which counts as unlit.
-    SegmentArray segments = figureWith({2, 9});
-    segments.toggle(3, 0x000000FF);
-    for (int i = 0; i < 1 << segmentCount; ++i) {
-        const int bits = static_cast<int>(static_cast<unsigned>(i) * 40503u & 0xFFFFu);
-        const CodeBytes bytes{bits & 0xFF, bits >> 8};
-        lightExactly(segments, bytes, blue);
-        if (codeBytes(segments, blue) != bytes)
-            QFAIL(qPrintable(QStringLiteral("segments %1").arg(bits, 16, 2, QLatin1Char('0'))));
+// A press's change of the bytes: its segment's bit and no other, and back again.
+void TestCodeLine::toggleFlipsOneBit() {
+    const CodeBytes start{0x5A, 0xC3};
+    for (int i = 0; i < segmentCount; ++i) {
+        const CodeBytes once = withToggled(start, i);
+        for (int other = 0; other < segmentCount; ++other)
+            QCOMPARE(isLitIn(once, other), isLitIn(start, other) != (other == i));
+        QCOMPARE(withToggled(once, i), start);
     }
-}
-
-void TestCodeLine::lightExactlyChangesOnlyWhatDiffers_data() {
-    QTest::addColumn<QList<int>>("before");
-    QTest::addColumn<int>("byte1");
-    QTest::addColumn<int>("byte2");
-    QTest::addColumn<std::vector<int>>("changed");
-    // Segment 4 is in another colour before.
-    QTest::newRow("the same set") << QList<int>{0, 9} << 1 << 2 << std::vector<int>{};
-    QTest::newRow("nothing to all")
-        << QList<int>{} << 255 << 255
-        << std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
-    QTest::newRow("some off, some on")
-        << QList<int>{0, 7, 8} << 0x81 << 0x80 << std::vector<int>{8, 15};
-}
-
-void TestCodeLine::lightExactlyChangesOnlyWhatDiffers() {
-    QFETCH(QList<int>, before);
-    QFETCH(int, byte1);
-    QFETCH(int, byte2);
-    QFETCH(std::vector<int>, changed);
-    SegmentArray segments;
-    for (int i : before)
-        segments.toggle(i, blue);
-    // Another colour counts as unlit: kept where the segment stays unlit.
-    const Color red = 0x000000FF;
-    segments.toggle(4, red);
-    std::vector<int> heard;
-    segments.setObserver([&](int i, SegmentArray::Change) { heard.push_back(i); });
-    const CodeBytes bytes{byte1, byte2};
-    lightExactly(segments, bytes, blue);
-    QCOMPARE(heard, changed);
-    QCOMPARE(codeBytes(segments, blue), bytes);
-    QCOMPARE(segments[4].borderColor, isLitIn(bytes, 4) ? blue : red);
 }
 
 void TestCodeLine::numberTexts_data() {

@@ -334,8 +334,7 @@ void TestOverviewWindow::opensCharacterInEditor() {
     QCOMPARE(driver().code(), code);
     const CodeBytes bytes{first, second};
     for (int segment = 0; segment < segmentCount; ++segment)
-        QCOMPARE(driver().editor().segments().isLit(segment, driver().editor().litColor()),
-                 isLitIn(bytes, segment));
+        QCOMPARE(driver().editor().document().isLit(segment), isLitIn(bytes, segment));
     QTRY_VERIFY(driver().editor().isActiveWindow());
 }
 
@@ -516,6 +515,8 @@ void TestOverviewWindow::windowsReadAsWindows() {
     QCOMPARE(accessible->role(), QAccessible::Window);
     QCOMPARE(accessible->text(QAccessible::Name), shown->windowTitle());
     QVERIFY(!accessible->text(QAccessible::Name).isEmpty());
+}
+
 // A line gathered in one form reads in it whatever is chosen later, also after the user edits
 // within it or moves it down; a line the user typed reads as chosen. The mark is in the
 // collection's text, so an overview opened later knows it.

@@ -66,17 +66,17 @@ QString printable(const QString& text, qsizetype around) {
 
 QStringList ObservedState::differences(const ObservedState& program, const ObservedState& model) {
     QStringList out;
-    for (size_t i = 0; i < program.colors.size(); ++i) {
-        if (program.colors[i] != model.colors[i])
-            out << QStringLiteral("BorderColor of segment %1: program 0x%2, model 0x%3")
+    for (size_t i = 0; i < program.lit.size(); ++i) {
+        if (program.lit[i] != model.lit[i])
+            out << QStringLiteral("segment %1 lit: program %2, model %3")
                        .arg(i)
-                       .arg(program.colors[i], 8, 16, QLatin1Char('0'))
-                       .arg(model.colors[i], 8, 16, QLatin1Char('0'));
-        if (program.drawModes[i] != model.drawModes[i])
-            out << QStringLiteral("DrawMode of segment %1: program %2, model %3")
+                       .arg(program.lit[i])
+                       .arg(model.lit[i]);
+        if (program.highlighted[i] != model.highlighted[i])
+            out << QStringLiteral("segment %1 highlighted: program %2, model %3")
                        .arg(i)
-                       .arg(program.drawModes[i])
-                       .arg(model.drawModes[i]);
+                       .arg(program.highlighted[i])
+                       .arg(model.highlighted[i]);
     }
     compareValue(out, "Segment_aktiv", program.activeSegment, model.activeSegment);
     compareText(out, "Zeichen", program.characterName, model.characterName);

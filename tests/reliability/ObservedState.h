@@ -11,8 +11,8 @@ namespace reliability {
 // Everything the random sequences compare between the program and the reference model after
 // each action. Counts of windows rather than flags, so that a second copy of a window shows.
 struct ObservedState {
-    std::array<std::uint32_t, 16> colors{};
-    std::array<int, 16> drawModes{};
+    std::array<bool, 16> lit{};
+    std::array<bool, 16> highlighted{};
     int activeSegment = 0;
     QString characterName;
     QString code;

@@ -314,8 +314,8 @@ void ProgramDriver::placeNewCollectionWindow() {
 ObservedState ProgramDriver::observed(int programEnds) const {
     ObservedState s;
     for (int i = 0; i < 16; ++i) {
-        s.colors[static_cast<size_t>(i)] = editor().segments()[i].borderColor;
-        s.drawModes[static_cast<size_t>(i)] = editor().segments()[i].drawMode;
+        s.lit[static_cast<size_t>(i)] = editor().document().isLit(i);
+        s.highlighted[static_cast<size_t>(i)] = editor().activeSegment() == i;
     }
     s.activeSegment = editor().activeSegment();
     s.characterName = lineEdit(TextBox::Zeichen).text();

@@ -14,8 +14,6 @@ namespace reliability {
 // format. Every change that ends in a recomputation of the code line says so below.
 class ReferenceEditor {
 public:
-    static constexpr std::uint32_t litColor = 0x00FF0000;   // blue
-    static constexpr std::uint32_t unlitColor = 0x00E0E0E0; // light grey
     static constexpr int copyPen = 13;
     static constexpr int mergePen = 15; // the highlight
     static constexpr int noSegment = 100;

@@ -296,8 +296,8 @@ void ReferenceProgram::startAgain() {
 ObservedState ReferenceProgram::observed() const {
     ObservedState s;
     for (size_t i = 0; i < 16; ++i) {
-        s.colors[i] = editor_.lit()[i] ? ReferenceEditor::litColor : ReferenceEditor::unlitColor;
-        s.drawModes[i] = editor_.drawModes()[i];
+        s.lit[i] = editor_.lit()[i];
+        s.highlighted[i] = editor_.drawModes()[i] == ReferenceEditor::mergePen;
     }
     s.activeSegment = editor_.activeSegment();
     s.characterName = editor_.nameBox();

@@ -1,4 +1,4 @@
-#include "toolkit/LineImageCache.h"
+#include "figure/LineImageCache.h"
 
 #include "toolkit/DevicePixels.h"
 #include "toolkit/LinePainter.h"
