@@ -225,7 +225,8 @@ void TestEditorWindowLayout::menus_data() {
     QTest::newRow("Ansicht") << 2 << "Ansicht"
                              << "men_ansicht"
                              << "men_ansicht_zeichensatz"
-                             << "Zeichensatz" << QKeySequence() << QStringList{"Zeichensatz"};
+                             << "Zeichensatz" << QKeySequence(Qt::CTRL | Qt::Key_G)
+                             << QStringList{"Zeichensatz", "Zwischenablage"};
 }
 
 // The menus of the bar, each with its entries in order, the first one in detail.
