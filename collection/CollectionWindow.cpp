@@ -1,7 +1,7 @@
 #include "collection/CollectionWindow.h"
 
+#include "clipboard/SystemClipboard.h"
 #include "resources/Pictures.h"
-#include "toolkit/Clipboard.h"
 #include "toolkit/MultiLineText.h"
 #include "toolkit/Twips.h"
 #include "toolkit/WindowSettings.h"
@@ -68,7 +68,7 @@ QTextDocument* CollectionWindow::document() const {
 }
 
 void CollectionWindow::closeEvent(QCloseEvent* event) {
-    setClipboardText(text());
+    SystemClipboard::instance().setText(text());
     event->accept();
 }
 

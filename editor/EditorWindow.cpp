@@ -1,7 +1,8 @@
 #include "editor/EditorWindow.h"
 
+#include "clipboard/ClipboardCodeLine.h"
+#include "clipboard/SystemClipboard.h"
 #include "collection/CollectionWindow.h"
-#include "editor/ClipboardCodeLine.h"
 #include "editor/EditHistory.h"
 #include "figure/SegmentFigure.h"
 #include "info/InfoDialog.h"
@@ -11,7 +12,6 @@
 #include "model/SegmentMirror.h"
 #include "overview/OverviewWindow.h"
 #include "resources/Pictures.h"
-#include "toolkit/Clipboard.h"
 #include "toolkit/Controls.h"
 #include "toolkit/LinePainter.h"
 #include "toolkit/LineSurface.h"
@@ -105,7 +105,8 @@ void EditorWindow::createEditEntries(QMenu& editMenu) {
     };
     pasteAction_ = addEntry(QStringLiteral("Einfügen"), QStringLiteral("men_bearbeiten_einfuegen"));
     pasteAction_->setShortcut(QKeySequence::Paste);
-    enableWhileClipboardHoldsCodeLine(*pasteAction_, *this);
+    enableWhileClipboardHoldsCodeLine(*pasteAction_, *this, SystemClipboard::instance());
+    pastedLine_ = new ClipboardCodeLine(SystemClipboard::instance(), this);
     history_ = new EditHistory(*this, [this](const EditState& state) { showState(state); });
     history_->addEntriesTo(editMenu);
     invertAction_ =
@@ -200,6 +201,8 @@ void EditorWindow::connectHandlers() {
     connect(copyAction_, &QAction::triggered, this, &EditorWindow::copyCode);
     connect(infoAction_, &QAction::triggered, this, &EditorWindow::showInfo);
     connect(pasteAction_, &QAction::triggered, this, &EditorWindow::pasteCode);
+    connect(pastedLine_, &ClipboardCodeLine::codeLineRead, this, &EditorWindow::showCodeLine);
+    connect(pastedLine_, &ClipboardCodeLine::noCodeLine, this, &EditorWindow::updateCode);
     connect(invertAction_, &QAction::triggered, this, &EditorWindow::invertFigure);
     connect(mirrorLeftRightAction_, &QAction::triggered, this, &EditorWindow::mirrorLeftRight);
     connect(mirrorTopBottomAction_, &QAction::triggered, this, &EditorWindow::mirrorTopBottom);
@@ -252,12 +255,11 @@ void EditorWindow::clearFigure() {
 }
 
 // The pasted line brings its name and form along, and the code line is then written anew in
-// Glyphor's own form of it.
+// Glyphor's own form of it. The clipboard's owner may take its time: the line is shown when it
+// arrives, even after presses meanwhile, since the user asked for it; a text without a code
+// line rewrites the code line, and no answer changes nothing.
 void EditorWindow::pasteCode() {
-    if (const std::optional<Character> line = clipboardCodeLine(outputFormat()))
-        showCodeLine(*line);
-    else
-        updateCode();
+    pastedLine_->request(outputFormat());
 }
 
 void EditorWindow::showCodeLine(const Character& line) {
@@ -285,7 +287,7 @@ void EditorWindow::openMenuBar() {
 }
 
 void EditorWindow::copyCode() {
-    setClipboardText(codeBox_->text());
+    SystemClipboard::instance().setText(codeBox_->text());
 }
 
 void EditorWindow::collectCode() {

@@ -18,6 +18,7 @@ class QToolButton;
 
 namespace glyphor {
 
+class ClipboardCodeLine;
 class CollectionWindow;
 class EditHistory;
 class OverviewWindow;
@@ -105,6 +106,7 @@ private:
     QAction* copyAction_ = nullptr;
     QAction* infoAction_ = nullptr;
     QAction* pasteAction_ = nullptr;
+    ClipboardCodeLine* pastedLine_ = nullptr;
     QAction* invertAction_ = nullptr;
     QAction* mirrorLeftRightAction_ = nullptr;
     QAction* mirrorTopBottomAction_ = nullptr;

@@ -1,9 +1,8 @@
 #include "overview/CharacterSource.h"
 
+#include "clipboard/SystemClipboard.h"
 #include "toolkit/QtText.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -18,6 +17,10 @@ void CharacterSource::follow(QTextDocument* document) {
     disconnect(documentChange_);
     disconnect(documentGone_);
     disconnect(clipboardChange_);
+    disconnect(clipboardText_);
+    disconnect(clipboardUnknown_);
+    clipboardSilent_ = false;
+    shownClipboardText_.reset();
     document_ = document;
     if (document) {
         documentChange_ = connect(document, &QTextDocument::contentsChange, this,
@@ -27,9 +30,14 @@ void CharacterSource::follow(QTextDocument* document) {
         const int characters = document->characterCount();
         readDocumentChange(0, 0, characters);
     } else {
-        clipboardChange_ = connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
-                                   &CharacterSource::readClipboard);
-        readClipboard();
+        SystemClipboard& clipboard = SystemClipboard::instance();
+        clipboardChange_ = connect(&clipboard, &SystemClipboard::changed, this,
+                                   [&clipboard] { clipboard.readText(); });
+        clipboardText_ = connect(&clipboard, &SystemClipboard::textRead, this,
+                                 &CharacterSource::showClipboardText);
+        clipboardUnknown_ = connect(&clipboard, &SystemClipboard::textUnknown, this,
+                                    &CharacterSource::showClipboardSilent);
+        clipboard.readText();
     }
 }
 
@@ -50,8 +58,19 @@ void CharacterSource::readDocumentChange(int position, int, int added) {
     replace(first.blockNumber(), removed, lines);
 }
 
-void CharacterSource::readClipboard() {
-    replace(0, set_.lineCount(), textLines(u16view(QGuiApplication::clipboard()->text())));
+// The same text comes again when another window reads it too.
+void CharacterSource::showClipboardText(const QString& text) {
+    if (!clipboardSilent_ && shownClipboardText_ && *shownClipboardText_ == text)
+        return;
+    clipboardSilent_ = false;
+    shownClipboardText_ = text;
+    replace(0, set_.lineCount(), textLines(u16view(text)));
+}
+
+void CharacterSource::showClipboardSilent() {
+    clipboardSilent_ = true;
+    shownClipboardText_.reset();
+    replace(0, set_.lineCount(), {});
 }
 
 void CharacterSource::replace(int first, int removed, const std::vector<std::u16string>& lines) {

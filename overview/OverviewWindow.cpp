@@ -35,6 +35,9 @@ OverviewWindow::OverviewWindow(std::function<OutputFormat()> chosenFormat, QWidg
     skippedLabel_ = new QLabel(this);
     skippedLabel_->setObjectName(QStringLiteral("Uebersprungen"));
     skippedLabel_->hide();
+    silentLabel_ = new QLabel(QStringLiteral("Die Zwischenablage antwortet nicht"), this);
+    silentLabel_->setObjectName(QStringLiteral("Zwischenablage_antwortet_nicht"));
+    silentLabel_->hide();
     scrollArea_ = new QScrollArea(this);
     scrollArea_->setObjectName(QStringLiteral("Glyphen_Rollbereich"));
     // The grid is as wide as the view and as tall as its rows; the window sizes it itself, so
@@ -54,6 +57,7 @@ OverviewWindow::OverviewWindow(std::function<OutputFormat()> chosenFormat, QWidg
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(skippedLabel_);
+    layout->addWidget(silentLabel_);
     layout->addWidget(scrollArea_);
 
     connect(source_, &CharacterSource::changed, this, &OverviewWindow::showChange);
@@ -85,6 +89,7 @@ void OverviewWindow::showChange(int firstGlyph, bool repeatsChanged) {
     const CharacterSet& set = source_->set();
     skippedLabel_->setText(skippedText(set.skipped()));
     skippedLabel_->setVisible(set.skipped() > 0);
+    silentLabel_->setVisible(source_->clipboardSilent());
     fitGrid();
     grid_->showChange(firstGlyph, repeatsChanged);
     // Glyphs added at the end come into view, as the collection window shows its new line. An

@@ -46,6 +46,7 @@ private:
 
     CharacterSource* source_ = nullptr;
     QLabel* skippedLabel_ = nullptr;
+    QLabel* silentLabel_ = nullptr;
     QScrollArea* scrollArea_ = nullptr;
     GlyphGrid* grid_ = nullptr;
     int shownGlyphs_ = 0;

@@ -103,6 +103,18 @@ expect_eq() { # what expected actual
     echo "ok: $1"
 }
 
+# Waits up to the given seconds for a command to succeed, or fails at once saying what it waited
+# for.
+within() { # seconds what command...
+    local seconds=$1 what=$2 deadline
+    shift 2
+    deadline=$(($(date +%s%N) / 1000000 + seconds * 1000))
+    until "$@"; do
+        [ $(($(date +%s%N) / 1000000)) -lt "$deadline" ] || fail "waited ${seconds} s for: $what"
+        sleep 0.05
+    done
+}
+
 # Waits up to ten seconds for a command to succeed (a loaded machine can be slow).
 wait_until() {
     local _
