@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace glyphor {
 
@@ -44,33 +45,37 @@ std::unique_ptr<SelectionReader> makeSelectionReader() {
 X11SelectionReader::X11SelectionReader(xcb_connection_t* connection)
     : connection_(connection), clipboard_(x11::internAtom(connection, "CLIPBOARD")),
       utf8String_(x11::internAtom(connection, "UTF8_STRING")),
-      incremental_(x11::internAtom(connection, "INCR")),
-      property_(x11::internAtom(connection, "_GLYPHOR_CLIPBOARD_TEXT")) {
+      incremental_(x11::internAtom(connection, "INCR")) {
+    for (std::size_t i = 0; i < properties_.size(); ++i) {
+        const std::string name = "_GLYPHOR_CLIPBOARD_TEXT_" + std::to_string(i);
+        properties_[i] = x11::internAtom(connection, name.c_str());
+    }
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
 X11SelectionReader::~X11SelectionReader() {
-    abandon();
+    if (requestor_ != XCB_NONE)
+        xcb_destroy_window(connection_, requestor_);
 }
 
 void X11SelectionReader::ask() {
     abandon();
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
-    requestor_ = xcb_generate_id(connection_);
-    // The property's changes tell when the next piece of a large text has come.
-    const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, requestor_, screen->root, 0, 0, 1, 1, 0,
-                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
-                      &events);
+    if (requestor_ == XCB_NONE) {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+        requestor_ = xcb_generate_id(connection_);
+        // The property's changes tell when the next piece of a large text has come.
+        const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, requestor_, screen->root, 0, 0, 1, 1,
+                          0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
+                          &events);
+    }
+    property_ = properties_[requests_++ % properties_.size()];
+    xcb_delete_property(connection_, requestor_, property_);
     convert(utf8String_);
 }
 
 void X11SelectionReader::abandon() {
-    if (requestor_ == XCB_NONE)
-        return;
-    xcb_destroy_window(connection_, requestor_);
-    xcb_flush(connection_);
-    requestor_ = XCB_NONE;
+    property_ = XCB_NONE;
     inPieces_ = false;
     pieces_.clear();
 }
@@ -82,7 +87,7 @@ void X11SelectionReader::convert(xcb_atom_t target) {
 }
 
 bool X11SelectionReader::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
-    if (requestor_ == XCB_NONE || eventType != "xcb_generic_event_t")
+    if (property_ == XCB_NONE || eventType != "xcb_generic_event_t")
         return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     switch (event->response_type & 0x7f) {
@@ -90,7 +95,10 @@ bool X11SelectionReader::nativeEventFilter(const QByteArray& eventType, void* me
         const auto& notify = *reinterpret_cast<const xcb_selection_notify_event_t*>(event);
         if (notify.requestor != requestor_)
             return false;
-        selectionNotified(notify);
+        // An answer to an abandoned request names another property, or none.
+        if (notify.property == property_ ||
+            (notify.property == XCB_ATOM_NONE && notify.target == target_))
+            selectionNotified(notify);
         return true;
     }
     case XCB_PROPERTY_NOTIFY: {

@@ -7,13 +7,17 @@
 
 #include <xcb/xcb.h>
 
+#include <array>
+#include <cstddef>
+
 namespace glyphor {
 
 // Reads the CLIPBOARD's text as X11 clients do, on the program's own connection and without
-// waiting: each request gets a window of its own, into which the owner converts the text as
-// UTF8_STRING, or else STRING, and whose SelectionNotify and PropertyNotify events arrive on the
-// event loop. Large texts come in pieces (INCR). Abandoning a request destroys its window, so a
-// late answer has nowhere to go.
+// waiting: the owner converts the text as UTF8_STRING, or else STRING, into a property of a
+// window of the reader's own, whose SelectionNotify and PropertyNotify events arrive on the
+// event loop. Large texts come in pieces (INCR). Each request names another property, in turn,
+// so that a late answer to an abandoned one is told apart and dropped. (One window for all
+// requests: windows that come and go would confuse tools that walk the window tree.)
 class X11SelectionReader : public SelectionReader, public QAbstractNativeEventFilter {
     Q_OBJECT
 
@@ -35,9 +39,11 @@ private:
     xcb_atom_t clipboard_ = XCB_NONE;
     xcb_atom_t utf8String_ = XCB_NONE;
     xcb_atom_t incremental_ = XCB_NONE;
-    xcb_atom_t property_ = XCB_NONE;
-    // The window of the request under way, or none.
+    std::array<xcb_atom_t, 4> properties_{};
     xcb_window_t requestor_ = XCB_NONE;
+    // The property of the request under way, or none.
+    xcb_atom_t property_ = XCB_NONE;
+    std::size_t requests_ = 0;
     xcb_atom_t target_ = XCB_NONE;
     // An INCR transfer: the pieces so far and their type.
     bool inPieces_ = false;

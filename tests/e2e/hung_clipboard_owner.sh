@@ -46,7 +46,7 @@ clipboard_is() { [ "$(clipboard)" == "$1" ]; }
 
 owner
 glyphor_start
-W=$(window_id "$editor_title")
+W=$(window_id "$editor_title" || true)
 [ -n "$W" ] || fail "the editor window did not appear with a hung owner present"
 xdotool windowmove --sync "$W" 0 0
 follows_pointer "started with a hung owner"
@@ -73,7 +73,7 @@ owner
 xdotool mousemove --window "$W" 15 10 click 1
 sleep 0.3
 xdotool key Right Right Return
-O=$(window_id "Zeichensatz")
+O=$(window_id "Zeichensatz" || true)
 [ -n "$O" ] || fail "Ansicht > Zeichensatz opened no overview"
 sleep 0.3
 xdotool windowmove "$O" 560 0

@@ -77,7 +77,7 @@ glyphor_start() {
 # Starts the program and sets W to its editor window.
 glyphor_start_editor() {
     glyphor_start "$@"
-    W=$(window_id "$editor_title")
+    W=$(window_id "$editor_title" || true)
     [ -n "$W" ] || fail "the editor window did not appear"
 }
 
@@ -99,9 +99,19 @@ wait_for_exit() { # pid
     wait "$1" || EXIT_STATUS=$?
 }
 
-# The id of the visible window with exactly this title (Qt also makes a hidden one).
+# The id of the visible window with exactly this title (Qt also makes a hidden one), waiting
+# up to ten seconds for it. xdotool's search gives up with BadWindow when a window goes while
+# it walks the tree, as windows do while a program starts, so it searches again.
 window_id() {
-    timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+    local deadline id
+    deadline=$(($(now_ms) + 10000))
+    while [ "$(now_ms)" -lt "$deadline" ]; do
+        id=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null |
+            head -n 1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.05
+    done
+    return 1
 }
 
 # The clipboard's text. A program that does not answer (a frozen one under test) makes it
