@@ -14,3 +14,6 @@ GLYPHOR_BUILD_DIR=$build_dir GLYPHOR_BUILD_TARGET=glyphor_benchmarks bash script
     -DCMAKE_BUILD_TYPE=Release -DGLYPHOR_BENCHMARKS=ON -DBUILD_TESTING=OFF
 
 python3 bench/measure.py "$build_dir" "$@"
+
+# The event loop's longest stall while another program takes the clipboard, in Xvfb.
+bash bench/clipboard_stall.sh "$build_dir"

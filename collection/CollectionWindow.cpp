@@ -1,9 +1,9 @@
 #include "collection/CollectionWindow.h"
 
+#include "clipboard/SystemClipboard.h"
 #include "platform/TaskbarExclusion.h"
 #include "resources/Pictures.h"
 #include "toolkit/AccessibleWindow.h"
-#include "toolkit/Clipboard.h"
 #include "toolkit/MultiLineText.h"
 #include "toolkit/Twips.h"
 #include "toolkit/WindowSettings.h"
@@ -77,7 +77,7 @@ QTextDocument* CollectionWindow::document() const {
 // which may hold the very table the user meant to paste, keeps what it has.
 void CollectionWindow::closeEvent(QCloseEvent* event) {
     if (textBox_->document()->isModified())
-        setClipboardText(text());
+        SystemClipboard::instance().setText(text());
     event->accept();
 }
 

@@ -1,8 +1,9 @@
 #include "editor/EditorWindow.h"
 
+#include "clipboard/ClipboardCodeLine.h"
+#include "clipboard/SystemClipboard.h"
 #include "collection/CollectionWindow.h"
 #include "editor/CachedFrameLineEdit.h"
-#include "editor/ClipboardCodeLine.h"
 #include "editor/EditHistory.h"
 #include "figure/SegmentFigure.h"
 #include "info/InfoDialog.h"
@@ -11,7 +12,6 @@
 #include "overview/OverviewPlacement.h"
 #include "overview/OverviewWindow.h"
 #include "resources/Pictures.h"
-#include "toolkit/Clipboard.h"
 #include "toolkit/Controls.h"
 #include "toolkit/MenuBarFocus.h"
 #include "toolkit/QtText.h"
@@ -117,7 +117,8 @@ void EditorWindow::createEditEntries(QMenu& editMenu) {
     };
     pasteAction_ = addEntry(QStringLiteral("Einfügen"), QStringLiteral("men_bearbeiten_einfuegen"));
     pasteAction_->setShortcut(QKeySequence::Paste);
-    enableWhileClipboardHoldsCodeLine(*pasteAction_, *this);
+    enableWhileClipboardHoldsCodeLine(*pasteAction_, *this, SystemClipboard::instance());
+    pastedLine_ = new ClipboardCodeLine(SystemClipboard::instance(), this);
     addHistoryEntries(editMenu, document_.history());
     addSegmentEdit(QStringLiteral("Invertieren"), QStringLiteral("men_bearbeiten_invertieren"),
                    inverted);
@@ -199,6 +200,10 @@ void EditorWindow::connectHandlers() {
     connect(copyAction_, &QAction::triggered, this, &EditorWindow::copyCode);
     connect(infoAction_, &QAction::triggered, this, &EditorWindow::showInfo);
     connect(pasteAction_, &QAction::triggered, this, &EditorWindow::pasteCode);
+    connect(pastedLine_, &ClipboardCodeLine::codeLineRead, this,
+            [this](const Character& line) { document_.changeCharacter(line); });
+    connect(pastedLine_, &ClipboardCodeLine::noCodeLine, this,
+            [this] { document_.writeCodeLine(); });
     connect(overviewAction_, &QAction::triggered, this, &EditorWindow::showOverview);
     connect(collectionAction_, &QAction::triggered, this, &EditorWindow::showCollection);
 }
@@ -212,12 +217,11 @@ void EditorWindow::clearFigure() {
 }
 
 // The pasted line brings its name and form along, and the code line is then written anew in
-// Glyphor's own form of it.
+// Glyphor's own form of it. The clipboard's owner may take its time: the line is shown when it
+// arrives, even after presses meanwhile, since the user asked for it; a text without a code
+// line rewrites the code line, and no answer changes nothing.
 void EditorWindow::pasteCode() {
-    if (const std::optional<Character> line = clipboardCodeLine(document_.format()))
-        document_.changeCharacter(*line);
-    else
-        document_.writeCodeLine();
+    pastedLine_->request(document_.format());
 }
 
 // The first menu opens with no entry chosen, so that F10 and Enter choose nothing; the arrow
@@ -228,7 +232,7 @@ void EditorWindow::openMenuBar() {
 }
 
 void EditorWindow::copyCode() {
-    setClipboardText(codeBox_->text());
+    SystemClipboard::instance().setText(codeBox_->text());
 }
 
 void EditorWindow::collectCode() {

@@ -17,6 +17,7 @@ class QToolButton;
 
 namespace glyphor {
 
+class ClipboardCodeLine;
 class CollectionWindow;
 class OverviewWindow;
 struct Character;
@@ -89,6 +90,7 @@ private:
     QAction* copyAction_ = nullptr;
     QAction* infoAction_ = nullptr;
     QAction* pasteAction_ = nullptr;
+    ClipboardCodeLine* pastedLine_ = nullptr;
     QAction* overviewAction_ = nullptr;
     QAction* collectionAction_ = nullptr;
 

@@ -1,10 +1,9 @@
 #include "overview/CharacterSource.h"
 
+#include "clipboard/SystemClipboard.h"
 #include "toolkit/QtText.h"
 #include "toolkit/WrittenLines.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -19,6 +18,10 @@ void CharacterSource::follow(QTextDocument* document) {
     disconnect(documentChange_);
     disconnect(documentGone_);
     disconnect(clipboardChange_);
+    disconnect(clipboardText_);
+    disconnect(clipboardUnknown_);
+    clipboardSilent_ = false;
+    shownClipboardText_.reset();
     document_ = document;
     if (document) {
         documentChange_ = connect(document, &QTextDocument::contentsChange, this,
@@ -28,9 +31,14 @@ void CharacterSource::follow(QTextDocument* document) {
         const int characters = document->characterCount();
         readDocumentChange(0, 0, characters);
     } else {
-        clipboardChange_ = connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
-                                   &CharacterSource::readClipboard);
-        readClipboard();
+        SystemClipboard& clipboard = SystemClipboard::instance();
+        clipboardChange_ = connect(&clipboard, &SystemClipboard::changed, this,
+                                   [&clipboard] { clipboard.readText(); });
+        clipboardText_ = connect(&clipboard, &SystemClipboard::textRead, this,
+                                 &CharacterSource::showClipboardText);
+        clipboardUnknown_ = connect(&clipboard, &SystemClipboard::textUnknown, this,
+                                    &CharacterSource::showClipboardSilent);
+        clipboard.readText();
     }
 }
 
@@ -51,10 +59,20 @@ void CharacterSource::readDocumentChange(int position, int, int added) {
     report(set_.replaceLines(first.blockNumber(), removed, lines));
 }
 
-// Text on the clipboard is plain text, with no marks: it reads in the chosen form.
-void CharacterSource::readClipboard() {
-    report(set_.replaceLines(0, set_.lineCount(),
-                             textLines(u16view(QGuiApplication::clipboard()->text()))));
+// Text on the clipboard is plain text, with no marks: it reads in the chosen form. The same
+// text comes again when another window reads it too.
+void CharacterSource::showClipboardText(const QString& text) {
+    if (!clipboardSilent_ && shownClipboardText_ && *shownClipboardText_ == text)
+        return;
+    clipboardSilent_ = false;
+    shownClipboardText_ = text;
+    report(set_.replaceLines(0, set_.lineCount(), textLines(u16view(text))));
+}
+
+void CharacterSource::showClipboardSilent() {
+    clipboardSilent_ = true;
+    shownClipboardText_.reset();
+    report(set_.replaceLines(0, set_.lineCount(), std::vector<std::u16string>{}));
 }
 
 void CharacterSource::readAgainAs(OutputFormat chosen) {

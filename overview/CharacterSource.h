@@ -6,12 +6,15 @@
 #include <QPointer>
 #include <QTextDocument>
 
+#include <optional>
+
 namespace glyphor {
 
 // Keeps a character set in step with a text: a document as it is edited, or else the system
 // clipboard's text. A document's change re-reads only the lines it touched; the clipboard is
-// read when its content changes and at no other time. A document's lines that Glyphor wrote
-// read in the form they were written in (toolkit/WrittenLines.h); all other lines, the
+// read when its content changes and at no other time, and its text arrives when its owner
+// answers; an owner that does not answer leaves the set empty. A document's lines that Glyphor
+// wrote read in the form they were written in (toolkit/WrittenLines.h); all other lines, the
 // clipboard's among them, read in the chosen form.
 class CharacterSource : public QObject {
     Q_OBJECT
@@ -22,6 +25,8 @@ public:
     // Follows the document until it goes, then the clipboard; null follows the clipboard.
     void follow(QTextDocument* document);
     bool followsClipboard() const { return !document_; }
+    // Following the clipboard, whose owner did not answer the last read.
+    bool clipboardSilent() const { return clipboardSilent_; }
 
     const CharacterSet& set() const { return set_; }
 
@@ -35,7 +40,8 @@ signals:
 
 private:
     void readDocumentChange(int position, int removed, int added);
-    void readClipboard();
+    void showClipboardText(const QString& text);
+    void showClipboardSilent();
     void report(const CharacterSet::Change& change);
 
     CharacterSet set_;
@@ -43,6 +49,10 @@ private:
     QMetaObject::Connection documentChange_;
     QMetaObject::Connection documentGone_;
     QMetaObject::Connection clipboardChange_;
+    QMetaObject::Connection clipboardText_;
+    QMetaObject::Connection clipboardUnknown_;
+    bool clipboardSilent_ = false;
+    std::optional<QString> shownClipboardText_;
 };
 
 } // namespace glyphor

@@ -47,6 +47,9 @@ OverviewWindow::OverviewWindow(OutputFormat chosen, QWidget* parent) : QWidget(p
     skippedLabel_->hide();
     // Its tooltip is put together when it is asked for: listing lines may mean walking them.
     skippedLabel_->installEventFilter(this);
+    silentLabel_ = new QLabel(QStringLiteral("Die Zwischenablage antwortet nicht"), this);
+    silentLabel_->setObjectName(QStringLiteral("Zwischenablage_antwortet_nicht"));
+    silentLabel_->hide();
     scrollArea_ = new QScrollArea(this);
     scrollArea_->setObjectName(QStringLiteral("Glyphen_Rollbereich"));
     // The grid is as wide as the view and as tall as its rows; the window sizes it itself, so
@@ -78,6 +81,7 @@ OverviewWindow::OverviewWindow(OutputFormat chosen, QWidget* parent) : QWidget(p
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(skippedLabel_);
+    layout->addWidget(silentLabel_);
     layout->addWidget(scrollArea_, 1);
     auto* previewLine = new QHBoxLayout;
     previewLine->addWidget(previewLabel);
@@ -139,6 +143,7 @@ void OverviewWindow::showChange(int firstGlyph, bool repeatsChanged) {
     const CharacterSet& set = source_->set();
     skippedLabel_->setText(skippedText(set.skipped()));
     skippedLabel_->setVisible(set.skipped() > 0);
+    silentLabel_->setVisible(source_->clipboardSilent());
     fitGrid();
     grid_->showChange(firstGlyph, repeatsChanged);
     preview_->showChange();

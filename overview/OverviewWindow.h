@@ -55,6 +55,7 @@ private:
 
     CharacterSource* source_ = nullptr; // a child of the grid, which reads its set
     QLabel* skippedLabel_ = nullptr;
+    QLabel* silentLabel_ = nullptr;
     QScrollArea* scrollArea_ = nullptr;
     GlyphGrid* grid_ = nullptr;
     QLineEdit* previewText_ = nullptr;

@@ -18,7 +18,7 @@ mkdir -p docs
 source tests/xsession/xsession.sh
 xsession_start
 glyphor_start
-W=$(window_id "$editor_title")
+W=$(window_id "$editor_title" || true)
 [ -n "$W" ] || fail "the editor window did not appear"
 # The editor in the top-left corner, and the collection window below it once it opens, so
 # that neither covers the other while the pointer works in the editor.
@@ -89,7 +89,7 @@ numbered_figure() { # file
 }
 
 gather
-C=$(window_id "Zwischenablage")
+C=$(window_id "Zwischenablage" || true)
 [ -n "$C" ] || fail "the collection window did not appear"
 xdotool windowmove --sync "$C" 0 "$(($(xwininfo -id "$W" | awk '/Height:/ {print $2}') + 80))"
 compose H 4 5 7 8 10 11
@@ -144,7 +144,7 @@ xdotool windowactivate --sync "$W"
 xdotool mousemove --window "$W" "$(device 15)" "$(device 10)" click 1
 sleep 0.3
 xdotool key Right Right Return # "Ansicht" > "Zeichensatz"
-O=$(window_id "Zeichensatz")
+O=$(window_id "Zeichensatz" || true)
 [ -n "$O" ] || fail "the overview did not appear"
 xdotool windowmove --sync "$O" 100 100
 xdotool windowsize --sync "$O" "$(device 362)" "$(device 250)"

@@ -17,14 +17,17 @@ glyphor_start_editor
 case "${MOMENT:-}" in
 open) ;;
 windowless)
+    step "collect"
     click_control "$W" Command_Zwischenablage
     window_id "Zwischenablage" >/dev/null || fail "the collection window did not appear"
     click_control "$W" Zeichen
+    step "Ende"
     xdotool key ctrl+x # "Ende"
     wait_until no_window_titled "$editor_title" Zwischenablage ||
         fail "the windows did not close"
     wait_until [ -n "$(clipboard)" ] || fail "the gathered line is not on the clipboard"
     kill -0 "$GLYPHOR_PID" || fail "the program did not wait without a window"
+    step "windowless, serving the clipboard"
     ;;
 *) fail "unknown MOMENT ${MOMENT:-}" ;;
 esac
@@ -32,9 +35,11 @@ esac
 # CPU time so far (user and system, in clock ticks), for the record.
 read -r -a stat <"/proc/$GLYPHOR_PID/stat"
 ticks_before=$((stat[13] + stat[14]))
+step "killing the X server"
 kill -KILL "$XVFB_PID"
 XVFB_PID=
 wait_for_exit "$GLYPHOR_PID" || fail "the program runs on without its X server"
+step "the program ended with status $EXIT_STATUS"
 echo "ok: the program ended (CPU time before the loss: $ticks_before ticks of $(getconf CLK_TCK) per second)"
 expect_eq "exit status" 1 "$EXIT_STATUS"
 cores=$(find "$workdir" -name 'core*')

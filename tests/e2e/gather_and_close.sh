@@ -17,7 +17,7 @@ for name in A B C; do
 done
 expected=${expected%$'\r\n'}
 
-C=$(window_id "Zwischenablage")
+C=$(window_id "Zwischenablage" || true)
 [ -n "$C" ] || fail "the collection window did not appear"
 xprop -id "$C" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
     fail "the collection window is shown in the taskbar"

@@ -38,7 +38,7 @@ xdotool windowactivate --sync "$W"
 xdotool mousemove --window "$W" 15 10 click 1
 sleep 0.3
 xdotool key Right Right Return
-O=$(window_id "Zeichensatz")
+O=$(window_id "Zeichensatz" || true)
 [ -n "$O" ] || fail "Ansicht > Zeichensatz opened no overview"
 echo "ok: the menu opens the overview"
 

@@ -27,7 +27,7 @@ stop_glyphor() {
 
 # No choice made: the editor window is an X window of this very process.
 GLYPHOR_LOG=$log glyphor_start
-W=$(window_id "$editor_title")
+W=$(window_id "$editor_title" || true)
 [ -n "$W" ] || fail "the editor window did not appear on the X server"
 expect_eq "process of the X window" "$GLYPHOR_PID" \
     "$(xprop -id "$W" _NET_WM_PID | awk '{print $3}')"

@@ -55,7 +55,7 @@ export GLYPHOR_EXE=$root/usr/bin/glyphor
 source "$(dirname "$0")/../xsession/xsession.sh"
 xsession_start
 glyphor_start
-W=$(window_id "$editor_title")
+W=$(window_id "$editor_title" || true)
 [ -n "$W" ] || fail "the unpacked program showed no window \"$editor_title\""
 ok "the unpacked program shows its window"
 press_close_box "$W" || fail "the window did not close"

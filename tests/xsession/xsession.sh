@@ -13,6 +13,12 @@ source "$XSESSION_DIR/../facts/facts.sh"
 xsession_cleanup() {
     local status=$?
     set +e
+    # What a failure's cause needs: the times of the test's steps and the program's output.
+    if [ "$status" -ne 0 ]; then
+        [ -s "$STEPS_LOG" ] && { echo "--- steps:"; cat "$STEPS_LOG"; } >&2
+        [ -f "${GLYPHOR_LOG:-}" ] && { echo "--- the program's output:"; cat "$GLYPHOR_LOG"; } >&2
+    fi
+    rm -f "$STEPS_LOG"
     [ -n "${GLYPHOR_PIDS:-}" ] && kill $GLYPHOR_PIDS 2>/dev/null
     [ -n "${EXTRA_PIDS:-}" ] && kill $EXTRA_PIDS 2>/dev/null
     [ -n "${WM_PID:-}" ] && kill "$WM_PID" 2>/dev/null
@@ -21,6 +27,12 @@ xsession_cleanup() {
     exit "$status"
 }
 trap xsession_cleanup EXIT
+STEPS_LOG=$(mktemp)
+
+# Notes a step of the test with the time, for the record a failure prints.
+step() {
+    echo "$(date +%T.%3N) $*" >>"$STEPS_LOG"
+}
 
 xsession_start() {
     local display_file display _
@@ -56,6 +68,7 @@ xsession_start() {
 
 # Starts the program in the background; its pid goes into GLYPHOR_PID.
 glyphor_start() {
+    step "start $GLYPHOR_EXE $*"
     "$GLYPHOR_EXE" "$@" >"${GLYPHOR_LOG:-/dev/null}" 2>&1 &
     GLYPHOR_PID=$!
     GLYPHOR_PIDS="${GLYPHOR_PIDS:-} $GLYPHOR_PID"
@@ -64,7 +77,7 @@ glyphor_start() {
 # Starts the program and sets W to its editor window.
 glyphor_start_editor() {
     glyphor_start "$@"
-    W=$(window_id "$editor_title")
+    W=$(window_id "$editor_title" || true)
     [ -n "$W" ] || fail "the editor window did not appear"
 }
 
@@ -86,14 +99,27 @@ wait_for_exit() { # pid
     wait "$1" || EXIT_STATUS=$?
 }
 
-# The id of the visible window with exactly this title (Qt also makes a hidden one).
+# The id of the visible window with exactly this title (Qt also makes a hidden one), waiting
+# up to ten seconds for it. xdotool's search gives up with BadWindow when a window goes while
+# it walks the tree, as windows do while a program starts, so it searches again.
 window_id() {
-    timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+    local deadline id
+    deadline=$(($(now_ms) + 10000))
+    while [ "$(now_ms)" -lt "$deadline" ]; do
+        id=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null |
+            head -n 1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.05
+    done
+    return 1
 }
 
-clipboard() { xclip -o -selection clipboard 2>/dev/null; }
+# The clipboard's text. A program that does not answer (a frozen one under test) makes it
+# empty after two seconds instead of holding the test up for good.
+clipboard() { timeout 2 xclip -o -selection clipboard 2>/dev/null; }
 
 fail() {
+    step "FAIL: $*"
     echo "FAIL: $*" >&2
     exit 1
 }
@@ -103,14 +129,29 @@ expect_eq() { # what expected actual
     echo "ok: $1"
 }
 
-# Waits up to ten seconds for a command to succeed (a loaded machine can be slow).
-wait_until() {
-    local _
-    for _ in $(seq 1 200); do
-        "$@" && return 0
+# Milliseconds since the epoch.
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# Waits up to the given seconds for a command to succeed, or fails at once saying what it waited
+# for. The deadline is the clock's, however long each try takes.
+within() { # seconds what command...
+    local seconds=$1 what=$2 deadline
+    shift 2
+    deadline=$(($(now_ms) + seconds * 1000))
+    until "$@"; do
+        [ "$(now_ms)" -lt "$deadline" ] || fail "waited ${seconds} s for: $what"
         sleep 0.05
     done
-    return 1
+}
+
+# Waits up to ten seconds for a command to succeed (a loaded machine can be slow).
+wait_until() {
+    local deadline
+    deadline=$(($(now_ms) + 10000))
+    until "$@"; do
+        [ "$(now_ms)" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
 }
 
 # The device pixel ratio the program runs at: QT_SCALE_FACTOR, or Xft.dpi / 96.

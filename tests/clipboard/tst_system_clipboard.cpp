@@ -1,0 +1,207 @@
+#include "clipboard/ClipboardCodeLine.h"
+#include "clipboard/SystemClipboard.h"
+#include "platform/SelectionReader.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace glyphor;
+using namespace std::chrono_literals;
+
+namespace {
+
+// An owner that answers only when the test says so, and records what it was asked.
+class ScriptedOwner : public SelectionReader {
+    Q_OBJECT
+
+public:
+    void ask() override {
+        ++asked;
+        waiting = true;
+    }
+    void abandon() override {
+        ++abandoned;
+        waiting = false;
+    }
+    // What a real reader sends only while asked; the room must drop it otherwise as well.
+    void answer(const QString& text) { emit answered(text); }
+
+    int asked = 0;
+    int abandoned = 0;
+    bool waiting = false;
+};
+
+void announceNewOwner() {
+    emit QGuiApplication::clipboard()->dataChanged();
+}
+
+} // namespace
+
+class TestSystemClipboard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void answerWithinTheBound();
+    void silentOwnerMeansUnknownText();
+    void lateAnswerIsDropped();
+    void newOwnerSupersedesUnansweredRead();
+    void readsWhileOneWaitsJoinIt();
+    void answerHoldsUntilTheOwnerChanges();
+    void textInProcessAnsweredAtOnce();
+    void pasteRequest_data();
+    void pasteRequest();
+    void secondPasteWhileWaitingIsIgnored();
+
+private:
+    ScriptedOwner* owner_ = nullptr;
+    SystemClipboard* clipboard_ = nullptr;
+};
+
+void TestSystemClipboard::init() {
+    auto owner = std::make_unique<ScriptedOwner>();
+    owner_ = owner.get();
+    clipboard_ = new SystemClipboard(std::move(owner), 200ms);
+}
+
+void TestSystemClipboard::cleanup() {
+    delete clipboard_;
+}
+
+void TestSystemClipboard::answerWithinTheBound() {
+    QSignalSpy read(clipboard_, &SystemClipboard::textRead);
+    QSignalSpy unknown(clipboard_, &SystemClipboard::textUnknown);
+    clipboard_->readText();
+    QVERIFY(clipboard_->isReading());
+    QCOMPARE(read.count(), 0);
+    owner_->answer(QStringLiteral("Case \"A\": i2cOut 1 : i2cOut 2"));
+    QCOMPARE(read.count(), 1);
+    QCOMPARE(read.at(0).at(0).toString(), QStringLiteral("Case \"A\": i2cOut 1 : i2cOut 2"));
+    QVERIFY(!clipboard_->isReading());
+    QTest::qWait(300);
+    QCOMPARE(unknown.count(), 0);
+}
+
+void TestSystemClipboard::silentOwnerMeansUnknownText() {
+    QSignalSpy read(clipboard_, &SystemClipboard::textRead);
+    QSignalSpy unknown(clipboard_, &SystemClipboard::textUnknown);
+    clipboard_->readText();
+    QTRY_COMPARE(unknown.count(), 1);
+    QCOMPARE(read.count(), 0);
+    QVERIFY(!clipboard_->isReading());
+    QVERIFY(!owner_->waiting); // nothing stays pending
+    // Unknown text is not an answer: the next read asks again.
+    clipboard_->readText();
+    QCOMPARE(owner_->asked, 2);
+}
+
+void TestSystemClipboard::lateAnswerIsDropped() {
+    QSignalSpy read(clipboard_, &SystemClipboard::textRead);
+    QSignalSpy unknown(clipboard_, &SystemClipboard::textUnknown);
+    clipboard_->readText();
+    QTRY_COMPARE(unknown.count(), 1);
+    owner_->answer(QStringLiteral("too late"));
+    QCOMPARE(read.count(), 0);
+}
+
+void TestSystemClipboard::newOwnerSupersedesUnansweredRead() {
+    QSignalSpy changed(clipboard_, &SystemClipboard::changed);
+    QSignalSpy read(clipboard_, &SystemClipboard::textRead);
+    clipboard_->readText();
+    announceNewOwner();
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(owner_->asked, 2);
+    QVERIFY(owner_->abandoned >= 1);
+    QVERIFY(clipboard_->isReading());
+    owner_->answer(QStringLiteral("new"));
+    QCOMPARE(read.count(), 1);
+    QCOMPARE(read.at(0).at(0).toString(), QStringLiteral("new"));
+}
+
+void TestSystemClipboard::readsWhileOneWaitsJoinIt() {
+    QSignalSpy read(clipboard_, &SystemClipboard::textRead);
+    clipboard_->readText();
+    clipboard_->readText();
+    clipboard_->readText();
+    QCOMPARE(owner_->asked, 1);
+    owner_->answer(QStringLiteral("one"));
+    QCOMPARE(read.count(), 1);
+}
+
+void TestSystemClipboard::answerHoldsUntilTheOwnerChanges() {
+    QSignalSpy read(clipboard_, &SystemClipboard::textRead);
+    clipboard_->readText();
+    owner_->answer(QStringLiteral("kept"));
+    clipboard_->readText();
+    QCOMPARE(owner_->asked, 1);
+    QCOMPARE(read.count(), 2);
+    QCOMPARE(read.at(1).at(0).toString(), QStringLiteral("kept"));
+    announceNewOwner();
+    clipboard_->readText();
+    QCOMPARE(owner_->asked, 2);
+    QCOMPARE(read.count(), 2);
+}
+
+// On offscreen the clipboard lives in the process: without an owner to ask, the text is there.
+void TestSystemClipboard::textInProcessAnsweredAtOnce() {
+    SystemClipboard inProcess(nullptr, 200ms);
+    QVERIFY(inProcess.readsWithoutWaiting());
+    inProcess.setText(QStringLiteral("hier"));
+    QVERIFY(inProcess.offersText());
+    QSignalSpy read(&inProcess, &SystemClipboard::textRead);
+    inProcess.readText();
+    QCOMPARE(read.count(), 1);
+    QCOMPARE(read.at(0).at(0).toString(), QStringLiteral("hier"));
+}
+
+void TestSystemClipboard::pasteRequest_data() {
+    QTest::addColumn<bool>("answers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("withoutLine");
+    QTest::newRow("a code line") << true << QStringLiteral("x\nCase \"B\": i2cOut 3 : i2cOut 4")
+                                 << 1 << 0;
+    QTest::newRow("no code line") << true << QStringLiteral("Text") << 0 << 1;
+    QTest::newRow("no answer") << false << QString() << 0 << 0;
+}
+
+void TestSystemClipboard::pasteRequest() {
+    QFETCH(bool, answers);
+    QFETCH(QString, text);
+    QFETCH(int, lines);
+    QFETCH(int, withoutLine);
+    ClipboardCodeLine paste(*clipboard_);
+    QSignalSpy read(&paste, &ClipboardCodeLine::codeLineRead);
+    QSignalSpy none(&paste, &ClipboardCodeLine::noCodeLine);
+    paste.request(OutputFormat::WithCode);
+    QVERIFY(paste.isWaiting());
+    if (answers)
+        owner_->answer(text);
+    else
+        QTRY_VERIFY(!clipboard_->isReading());
+    QVERIFY(!paste.isWaiting());
+    QCOMPARE(read.count(), lines);
+    QCOMPARE(none.count(), withoutLine);
+    if (lines)
+        QCOMPARE(read.at(0).at(0).value<Character>().name, std::u16string(u"B"));
+}
+
+void TestSystemClipboard::secondPasteWhileWaitingIsIgnored() {
+    ClipboardCodeLine paste(*clipboard_);
+    QSignalSpy read(&paste, &ClipboardCodeLine::codeLineRead);
+    paste.request(OutputFormat::WithCode);
+    paste.request(OutputFormat::WithCode);
+    QCOMPARE(owner_->asked, 1);
+    owner_->answer(QStringLiteral("Case \"C\": i2cOut 5 : i2cOut 6"));
+    QCOMPARE(read.count(), 1);
+    // An answer that comes for another window's read is not a paste.
+    clipboard_->readText();
+    QCOMPARE(read.count(), 1);
+}
+
+QTEST_MAIN(TestSystemClipboard)
+#include "tst_system_clipboard.moc"
