@@ -13,6 +13,7 @@
 #include "resources/Pictures.h"
 #include "toolkit/Clipboard.h"
 #include "toolkit/Controls.h"
+#include "toolkit/CourierNew.h"
 #include "toolkit/LinePainter.h"
 #include "toolkit/LineSurface.h"
 #include "toolkit/QtText.h"
@@ -36,14 +37,6 @@ namespace glyphor {
 namespace {
 
 const QString copyToolTip = QStringLiteral("kopieren in Zwischenablage");
-
-QFont courierNew(double pointSize, bool bold) {
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    return font;
-}
 
 } // namespace
 
