@@ -9,7 +9,8 @@ QImage Picture::image(int scale) const {
     const QSize pixelSize = size_ * scale;
     QImage image(reinterpret_cast<const uchar*>(pixels_[scale - 1]), pixelSize.width(),
                  pixelSize.height(), pixelSize.width() * int(sizeof(std::uint32_t)),
-                 QImage::Format_ARGB32_Premultiplied);
+                 ground_ == Ground::Opaque ? QImage::Format_RGB32
+                                           : QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
     return image;
 }

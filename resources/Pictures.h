@@ -18,10 +18,15 @@ namespace glyphor {
 
 class Picture {
 public:
+    enum class Ground { SeeThrough, Opaque };
+
     // The pixels are row by row, without padding: size's area, and four times that at 2x. They
-    // must live as long as the program (the generated arrays do).
-    constexpr Picture(QSize size, const std::uint32_t* pixels, const std::uint32_t* pixelsAt2x)
-        : size_(size), pixels_{pixels, pixelsAt2x} {}
+    // must live as long as the program (the generated arrays do). An opaque picture's pixels all
+    // have an alpha of 255; its images say so in their format, so that Qt neither searches them
+    // for see-through pixels nor blends them when it draws them.
+    constexpr Picture(QSize size, const std::uint32_t* pixels, const std::uint32_t* pixelsAt2x,
+                      Ground ground)
+        : size_(size), pixels_{pixels, pixelsAt2x}, ground_(ground) {}
 
     // Size in device-independent pixels.
     constexpr QSize size() const { return size_; }
@@ -37,6 +42,7 @@ public:
 private:
     QSize size_;
     const std::uint32_t* pixels_[2];
+    Ground ground_;
 };
 
 namespace pictures {

@@ -56,6 +56,17 @@ void writePixels(QTextStream& out, const QString& name, const QImage& image) {
     out << "\n};\n";
 }
 
+bool isOpaque(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(row[x]) != 255)
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -109,21 +120,23 @@ int main(int argc, char* argv[]) {
            "#include \"resources/Pictures.h\"\n\n"
            "#include <cstdint>\n\n"
            "namespace glyphor::pictures {\n\nnamespace {\n\n";
+    QStringList definitions;
     for (const auto& picture : pictures) {
         const QString name = QString::fromLatin1(picture.name);
-        writePixels(out, name + QStringLiteral("Pixels"), render(picture.size, 1, picture.draw));
-        writePixels(out, name + QStringLiteral("PixelsAt2x"),
-                    render(picture.size, 2, picture.draw));
+        const QImage plain = render(picture.size, 1, picture.draw);
+        const QImage doubled = render(picture.size, 2, picture.draw);
+        writePixels(out, name + QStringLiteral("Pixels"), plain);
+        writePixels(out, name + QStringLiteral("PixelsAt2x"), doubled);
         out << "\n";
+        const bool opaque = isOpaque(plain) && isOpaque(doubled);
+        definitions << QStringLiteral("constinit const Picture %1(QSize(%2, %3), %1Pixels, "
+                                      "%1PixelsAt2x, Picture::Ground::%4);\n")
+                           .arg(name)
+                           .arg(picture.size.width())
+                           .arg(picture.size.height())
+                           .arg(opaque ? QStringLiteral("Opaque") : QStringLiteral("SeeThrough"));
     }
-    out << "} // namespace\n\n";
-    for (const auto& picture : pictures) {
-        out << QStringLiteral(
-                   "constinit const Picture %1(QSize(%2, %3), %1Pixels, %1PixelsAt2x);\n")
-                   .arg(QString::fromLatin1(picture.name))
-                   .arg(picture.size.width())
-                   .arg(picture.size.height());
-    }
+    out << "} // namespace\n\n" << definitions.join(QString());
     out << "\n} // namespace glyphor::pictures\n";
     out.flush();
     bool ok = out.status() == QTextStream::Ok && source.error() == QFileDevice::NoError;
