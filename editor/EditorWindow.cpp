@@ -13,6 +13,7 @@
 #include "overview/OverviewWindow.h"
 #include "resources/Pictures.h"
 #include "toolkit/Controls.h"
+#include "toolkit/CourierNew.h"
 #include "toolkit/MenuBarFocus.h"
 #include "toolkit/QtText.h"
 #include "toolkit/SetTextAnnounced.h"
@@ -37,14 +38,6 @@ namespace glyphor {
 namespace {
 
 const QString copyToolTip = QStringLiteral("kopieren in Zwischenablage");
-
-QFont courierNew(double pointSize, bool bold) {
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    return font;
-}
 
 } // namespace
 

@@ -30,9 +30,9 @@ template <typename Control> Control* place(QWidget& parent, const QString& name,
 } // namespace
 
 QToolButton* makePictureButton(QWidget& parent, const QString& name, TwipsRect rect,
-                               const QString& picture, const QString& toolTip) {
+                               const QIcon& picture, const QString& toolTip) {
     auto* button = place<QToolButton>(parent, name, rect);
-    button->setIcon(QIcon(picture));
+    button->setIcon(picture);
     button->setIconSize(QSize(32, 32));
     button->setToolTip(toolTip);
     button->setAccessibleName(toolTip.isEmpty() ? name : toolTip);
@@ -66,10 +66,10 @@ QGroupBox* makeGroupBox(QWidget& parent, const QString& name, TwipsRect rect) {
     return frame;
 }
 
-QLabel* makeImage(QWidget& parent, const QString& name, TwipsRect rect, const QString& picture) {
+QLabel* makeImage(QWidget& parent, const QString& name, TwipsRect rect, const QIcon& picture) {
     auto* image = place<QLabel>(parent, name, rect);
-    // Through QIcon, so that the @2x picture is taken on a screen with twice the pixel density.
-    image->setPixmap(QIcon(picture).pixmap(image->size(), image->devicePixelRatioF()));
+    // Through QIcon, so that the larger picture is taken on a screen with twice the pixel density.
+    image->setPixmap(picture.pixmap(image->size(), image->devicePixelRatioF()));
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return image;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QGroupBox;
+class QIcon;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -19,7 +20,7 @@ namespace glyphor {
 
 // A button showing a 32 x 32 picture, centred, with an optional tooltip.
 QToolButton* makePictureButton(QWidget& parent, const QString& name, TwipsRect rect,
-                               const QString& picture, const QString& toolTip = {});
+                               const QIcon& picture, const QString& toolTip = {});
 
 // A single-line text box that takes text of any length.
 QLineEdit* makeTextBox(QWidget& parent, const QString& name, TwipsRect rect, const QFont& font);
@@ -35,6 +36,7 @@ QRadioButton* makeOptionButton(QWidget& parent, const QString& name, TwipsRect r
 // A frame without caption.
 QGroupBox* makeGroupBox(QWidget& parent, const QString& name, TwipsRect rect);
 
-QLabel* makeImage(QWidget& parent, const QString& name, TwipsRect rect, const QString& picture);
+// A picture at the top left of its rectangle, at the screen's pixel density where the icon has it.
+QLabel* makeImage(QWidget& parent, const QString& name, TwipsRect rect, const QIcon& picture);
 
 } // namespace glyphor

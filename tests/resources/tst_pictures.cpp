@@ -1,24 +1,19 @@
-// Checks the pictures as they come out of the resource system: exact sizes,
-// @2x files at exactly twice the size, and a few pixels that must hold for
-// the pictures to be what they claim to be.
+// Checks the pictures as the program gets them: exact sizes, the doubled
+// pictures at exactly twice the size, icons that offer both, and a few pixels
+// that must hold for the pictures to be what they claim to be.
 
 #include "resources/Pictures.h"
 
 #include <QImage>
+#include <QPixmap>
 #include <QTest>
 
 using namespace glyphor;
 
 namespace {
 
-QImage load(const QString& path) {
-    QImage image(path);
-    return image.convertToFormat(QImage::Format_ARGB32);
-}
-
-QString at2x(const QString& path) {
-    QString result = path;
-    return result.replace(QStringLiteral(".png"), QStringLiteral("@2x.png"));
+QImage load(const Picture& picture, int scale = 1) {
+    return picture.image(scale).convertToFormat(QImage::Format_ARGB32);
 }
 
 bool isTransparent(const QImage& image, int x, int y) {
@@ -32,25 +27,40 @@ class PictureTest : public QObject {
 
 private slots:
     void sizes_data() {
-        QTest::addColumn<QString>("path");
+        QTest::addColumn<QImage>("plain");
+        QTest::addColumn<QImage>("doubled");
+        QTest::addColumn<QIcon>("icon");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("gear") << QString(pictures::gear) << QSize(32, 32);
-        QTest::newRow("sheet") << QString(pictures::sheet) << QSize(32, 32);
-        QTest::newRow("folder") << QString(pictures::folder) << QSize(32, 32);
-        QTest::newRow("cross") << QString(pictures::cross) << QSize(32, 32);
-        QTest::newRow("banner") << QString(pictures::banner) << QSize(257, 70);
+        const auto row = [](const char* name, const Picture& picture, QSize size) {
+            QTest::newRow(name) << load(picture) << load(picture, 2) << picture.icon() << size;
+        };
+        row("gear", pictures::gear, QSize(32, 32));
+        row("sheet", pictures::sheet, QSize(32, 32));
+        row("folder", pictures::folder, QSize(32, 32));
+        row("cross", pictures::cross, QSize(32, 32));
+        row("banner", pictures::banner, QSize(257, 70));
     }
 
     void sizes() {
-        QFETCH(QString, path);
+        QFETCH(QImage, plain);
+        QFETCH(QImage, doubled);
+        QFETCH(QIcon, icon);
         QFETCH(QSize, size);
-        QCOMPARE(load(path).size(), size);
-        QCOMPARE(load(at2x(path)).size(), size * 2);
+        QCOMPARE(plain.size(), size);
+        QCOMPARE(doubled.size(), size * 2);
+        // The icon gives the plain picture at ratio 1 and the doubled one at ratio 2, pixel for
+        // pixel, not one scaled from the other.
+        const QImage atRatio1 = icon.pixmap(size, 1.0).toImage();
+        const QImage atRatio2 = icon.pixmap(size, 2.0).toImage();
+        QCOMPARE(atRatio1.convertToFormat(QImage::Format_ARGB32), plain);
+        QCOMPARE(atRatio2.size(), size * 2);
+        QCOMPARE(atRatio2.devicePixelRatio(), 2.0);
+        QCOMPARE(atRatio2.convertToFormat(QImage::Format_ARGB32), doubled);
     }
 
     void crossIsRedOnTransparent() {
-        for (const QString& path : {QString(pictures::cross), at2x(pictures::cross)}) {
-            const QImage image = load(path);
+        for (const int scale : {1, 2}) {
+            const QImage image = load(pictures::cross, scale);
             const int last = image.width() - 1;
             QVERIFY(isTransparent(image, 0, 0));
             QVERIFY(isTransparent(image, last, 0));
@@ -64,7 +74,7 @@ private slots:
 
     void gearIsBlueWithHole() {
         for (const int scale : {1, 2}) {
-            const QImage image = load(scale == 1 ? QString(pictures::gear) : at2x(pictures::gear));
+            const QImage image = load(pictures::gear, scale);
             QVERIFY(isTransparent(image, 16 * scale, 16 * scale)); // hole
             QVERIFY(isTransparent(image, 0, 0));
             const QRgb body = image.pixel(16 * scale, 9 * scale); // below the top tooth
@@ -90,5 +100,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(PictureTest)
+QTEST_MAIN(PictureTest)
 #include "tst_pictures.moc"
