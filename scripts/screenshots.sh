@@ -2,8 +2,8 @@
 # Takes the README's pictures from the real program in a private X server with a window
 # manager: docs/editor.png, the editor with the character "A" composed, docs/segments.png, the
 # empty figure with each segment's number written on it, docs/collection.png, a few characters
-# gathered in the collection window, and docs/overview.png, the overview of the ten digits
-# gathered. The pictures are taken at twice the usual pixel density, so that they stay sharp on
+# gathered in the collection window, and docs/overview.png, the overview of a set gathered (the
+# ten digits and the letters A, H, L and O) with "HALLO 42" typed into its "Vorschau". The pictures are taken at twice the usual pixel density, so that they stay sharp on
 # such screens; the README shows them at half their size.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -130,15 +130,28 @@ code_of() { # name segment...
     done
     printf 'Case "%s": i2cOut %d : i2cOut %d' "$name" "$first" "$second"
 }
+# The four letters that "HALLO 42" needs beside the digits.
+declare -A letters=(
+    [A]="3 15 4 7 8 11 5 10" # the top bars, the outer sides and the middle bars
+    [H]="4 5 7 8 10 11"
+    [L]="7 4 0 12"
+    [O]="3 15 7 4 11 8 0 12"
+)
+gather_character() { # name segment...
+    compose "$@"
+    expect_code "$(code_of "$@")"
+    gather
+}
 for digit in 0 1 2 3 4 5 6 7 8 9; do
     # shellcheck disable=SC2086 # a list of segments
-    compose "$digit" ${digits[$digit]}
-    # shellcheck disable=SC2086
-    expect_code "$(code_of "$digit" ${digits[$digit]})"
-    gather
+    gather_character "$digit" ${digits[$digit]}
 done
-# In device pixels: a point on the menu bar's first menu, and the overview's size for five
-# glyphs in a row, two rows and the line above them.
+for letter in A H L O; do
+    # shellcheck disable=SC2086
+    gather_character "$letter" ${letters[$letter]}
+done
+# In device pixels: a point on the menu bar's first menu, and the overview's size for seven
+# glyphs in a row, two rows, the line above them and the preview beneath.
 device() { printf '%.0f' "$(echo "$1 * $(pixel_ratio)" | bc)"; }
 xdotool windowactivate --sync "$W"
 xdotool mousemove --window "$W" "$(device 15)" "$(device 10)" click 1
@@ -147,7 +160,14 @@ xdotool key Right Right Return # "Ansicht" > "Zeichensatz"
 O=$(window_id "Zeichensatz" || true)
 [ -n "$O" ] || fail "the overview did not appear"
 xdotool windowmove --sync "$O" 100 100
-xdotool windowsize --sync "$O" "$(device 362)" "$(device 250)"
+xdotool windowsize --sync "$O" "$(device 500)" "$(device 340)"
+# A word in the set's own glyphs: Alt+V goes to the field "Vorschau".
+xdotool windowactivate --sync "$O"
+xdotool key alt+v
+xdotool type --delay 50 -- "HALLO 42"
+# The pointer away from the glyphs, whose tooltips would cover them.
+xdotool mousemove 0 "$(device 760)"
+sleep 0.5
 picture "$O" docs/overview.png
 press_close_box "$O" || fail "the overview did not close"
 
