@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
 # A clipboard owner that never answers (clipboard_owner.py hung) must not freeze the program:
 # it starts with one present and follows the pointer, keeps following it when one takes the
-# clipboard while it runs, Ctrl+V then changes nothing (a button focused or in
-# the name box), and the overview opened on the
-# clipboard shows no glyphs and says that the clipboard does not answer. Qt's own reads wait
-# five seconds for such an owner, so every deadline here is two seconds: they tell a frozen
-# window from a working one and measure nothing.
+# clipboard while it runs, Ctrl+V then changes nothing (a button focused or in the name box),
+# and the overview opened on the clipboard shows no glyphs and says that the clipboard does
+# not answer. Qt's own reads wait five seconds for such an owner, so every deadline here is
+# two seconds: they tell a frozen window from a working one and measure nothing.
 set -euo pipefail
 # shellcheck source=SCRIPTDIR/../xsession/xsession.sh
 source "$(dirname "$0")/../xsession/xsession.sh"
