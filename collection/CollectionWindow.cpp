@@ -1,5 +1,6 @@
 #include "collection/CollectionWindow.h"
 
+#include "clipboard/BoundedPaste.h"
 #include "clipboard/SystemClipboard.h"
 #include "platform/TaskbarExclusion.h"
 #include "resources/Pictures.h"
@@ -32,6 +33,7 @@ CollectionWindow::CollectionWindow(QWidget* parent) : QWidget(parent) {
     textBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Before anyone else follows the text, so that they read its marks where they belong.
     keepWrittenMarks(*textBox_->document());
+    BoundedPaste::install(*textBox_, SystemClipboard::instance());
 
     applyWindowSettings(*this, *this,
                         {.caption = QStringLiteral("Zwischenablage"),

@@ -1,5 +1,6 @@
 #include "editor/EditorWindow.h"
 
+#include "clipboard/BoundedPaste.h"
 #include "clipboard/ClipboardCodeLine.h"
 #include "clipboard/SystemClipboard.h"
 #include "collection/CollectionWindow.h"
@@ -174,6 +175,8 @@ void EditorWindow::createControls() {
     shortcutsFirst->putFirst(*endAction_);
     shortcutsFirst->watch(*nameBox_);
     shortcutsFirst->watch(*codeBox_);
+    BoundedPaste::install(*nameBox_, SystemClipboard::instance());
+    BoundedPaste::install(*codeBox_, SystemClipboard::instance());
 }
 
 void EditorWindow::connectHandlers() {

@@ -1,6 +1,6 @@
 #include "clipboard/ClipboardCodeLine.h"
 #include "clipboard/SystemClipboard.h"
-#include "platform/SelectionReader.h"
+#include "tests/clipboard/ScriptedOwner.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -8,30 +8,10 @@
 #include <QTest>
 
 using namespace glyphor;
+using glyphor::test::ScriptedOwner;
 using namespace std::chrono_literals;
 
 namespace {
-
-// An owner that answers only when the test says so, and records what it was asked.
-class ScriptedOwner : public SelectionReader {
-    Q_OBJECT
-
-public:
-    void ask() override {
-        ++asked;
-        waiting = true;
-    }
-    void abandon() override {
-        ++abandoned;
-        waiting = false;
-    }
-    // What a real reader sends only while asked; the room must drop it otherwise as well.
-    void answer(const QString& text) { emit answered(text); }
-
-    int asked = 0;
-    int abandoned = 0;
-    bool waiting = false;
-};
 
 void announceNewOwner() {
     emit QGuiApplication::clipboard()->dataChanged();

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # A clipboard owner that never answers (clipboard_owner.py hung) must not freeze the program:
 # it starts with one present and follows the pointer, keeps following it when one takes the
-# clipboard while it runs, Ctrl+V then changes nothing, and the overview opened on the
-# clipboard shows no glyphs and says that the clipboard does not answer. Qt's own reads wait
-# five seconds for such an owner, so every deadline here is two seconds: they tell a frozen
-# window from a working one and measure nothing.
+# clipboard while it runs, Ctrl+V then changes nothing (a button focused or in the name box),
+# and the overview opened on the clipboard shows no glyphs and says that the clipboard does
+# not answer. Qt's own reads wait five seconds for such an owner, so every deadline here is
+# two seconds: they tell a frozen window from a working one and measure nothing.
 set -euo pipefail
 # shellcheck source=SCRIPTDIR/../xsession/xsession.sh
 source "$(dirname "$0")/../xsession/xsession.sh"
@@ -66,6 +66,18 @@ follows_pointer "after Ctrl+V"
 xdotool key ctrl+c
 within 2 "Ctrl+C after Ctrl+V copies the unchanged line" clipboard_is "$code_line"
 echo "ok: Ctrl+V changed nothing"
+
+# Ctrl+V in the name box reads within the bound as well: the window follows the pointer
+# meanwhile, and the name stays as typed.
+owner
+click_control "$W" Zeichen
+xdotool type --delay 50 AB
+xdotool key ctrl+v
+follows_pointer "after Ctrl+V in the name box"
+xdotool type C
+xdotool key ctrl+c
+within 2 "Ctrl+C copies the name as typed, nothing pasted" clipboard_is 'Case "ABC": i2cOut 0 : i2cOut 0'
+echo "ok: Ctrl+V in the name box pasted nothing"
 
 # The overview, opened on the clipboard of a hung owner.
 owner
