@@ -71,7 +71,8 @@ expect_eq "the character clicked in the overview" 'Case "H": i2cOut 176 : i2cOut
 echo "ok: the overview opens the character in the editor"
 
 # The character fixed, one segment more, and written back over its line by "Zeile ersetzen"
-# (Ctrl+R); "Ende" hands the collection over, with only the second line changed.
+# (Ctrl+R); "Ende" hands the collection over, with only the second line changed. The program
+# stays until another takes the clipboard, so the clipboard is what tells.
 press_segments "$W" 0
 copied_code
 wait_until [ "$(clipboard)" != 'Case "H": i2cOut 176 : i2cOut 13' ] || true
@@ -81,7 +82,6 @@ fixed=$(clipboard)
 xdotool key ctrl+r
 sleep 0.3
 xdotool key ctrl+x
-wait_for_exit "$GLYPHOR_PID" || fail "Ende did not end the program"
 expected=$'\r\n'"$line_a"$'\r\n'"$fixed"$'\r\nCase "I": i2cOut 13 : i2cOut 176'
 wait_until [ "$(clipboard | od -c)" == "$(printf '%s' "$expected" | od -c)" ] || true
 expect_eq "the collection with the second line replaced" "$(printf '%s' "$expected" | od -c)" \
