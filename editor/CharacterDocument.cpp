@@ -62,7 +62,13 @@ void CharacterDocument::changeSegments(CodeBytes after) {
 }
 
 void CharacterDocument::changeCharacter(const Character& after) {
+    linkedLine_.drop();
     record(history_, std::make_unique<CharacterStep>(*this, after));
+}
+
+void CharacterDocument::openFromLine(const Character& after, QTextDocument& text, int line) {
+    changeCharacter(after);
+    linkedLine_.link(text, line);
 }
 
 void CharacterDocument::setSegments(CodeBytes segments) {

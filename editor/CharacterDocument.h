@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/LinkedLine.h"
 #include "model/Character.h"
 #include "model/CodeLine.h"
 #include "model/SegmentIndex.h"
@@ -55,8 +56,13 @@ public:
     // Any change of the lit segments that depends on them alone: the inverse, a mirror image.
     using SegmentEdit = CodeBytes (*)(CodeBytes);
     void editSegments(SegmentEdit edit) { changeSegments(edit(segments())); }
-    // Takes a whole character, its name and form included, as one step.
+    // Takes a whole character, its name and form included, as one step. It comes from no line
+    // of a text: the link to a line ends.
     void changeCharacter(const Character& after);
+    // The same with the character of a text's line, which the document stays linked to until
+    // another character is taken; presses, undo and redo keep the link.
+    void openFromLine(const Character& after, QTextDocument& text, int line);
+    const LinkedLine& linkedLine() const { return linkedLine_; }
 
     void writeCodeLine() { emit codeLineWritten(); }
 
@@ -83,6 +89,7 @@ private:
 
     Character character_;
     int highlighted_ = noSegment;
+    LinkedLine linkedLine_;
     // Declared last: its steps refer to this document, so they go first.
     QUndoStack history_;
 };

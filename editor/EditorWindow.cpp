@@ -22,6 +22,7 @@
 #include "toolkit/WindowGeometryMemory.h"
 #include "toolkit/WindowSettings.h"
 #include "toolkit/WindowShortcutsFirst.h"
+#include "toolkit/WrittenLines.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -32,6 +33,7 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QTextCursor>
 #include <QToolButton>
 
 namespace glyphor {
@@ -113,6 +115,11 @@ void EditorWindow::createEditEntries(QMenu& editMenu) {
     pasteAction_->setShortcut(QKeySequence::Paste);
     enableWhileClipboardHoldsCodeLine(*pasteAction_, *this, SystemClipboard::instance());
     pastedLine_ = new ClipboardCodeLine(SystemClipboard::instance(), this);
+    // R for replacing: neither the window nor its text boxes use Ctrl+R.
+    replaceLineAction_ =
+        addEntry(QStringLiteral("Zeile ersetzen"), QStringLiteral("men_bearbeiten_zeile_ersetzen"));
+    replaceLineAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    replaceLineAction_->setEnabled(false);
     addHistoryEntries(editMenu, document_.history());
     addSegmentEdit(QStringLiteral("Invertieren"), QStringLiteral("men_bearbeiten_invertieren"),
                    inverted);
@@ -202,6 +209,8 @@ void EditorWindow::connectHandlers() {
             [this] { document_.writeCodeLine(); });
     connect(overviewAction_, &QAction::triggered, this, &EditorWindow::showOverview);
     connect(collectionAction_, &QAction::triggered, this, &EditorWindow::showCollection);
+    connect(replaceLineAction_, &QAction::triggered, this, &EditorWindow::replaceLine);
+    connect(&document_.linkedLine(), &LinkedLine::changed, this, &EditorWindow::showLinkedLine);
 }
 
 void EditorWindow::load() {
@@ -269,7 +278,9 @@ void EditorWindow::showOverview() {
                     [this] { overview_->readAgainAs(document_.format()); });
         overview_->follow(collection_ && collection_->isVisible() ? collection_->document()
                                                                   : nullptr);
-        connect(overview_, &OverviewWindow::characterChosen, this, &EditorWindow::showCharacter);
+        connect(overview_, &OverviewWindow::characterChosen, this,
+                &EditorWindow::showCharacterOfLine);
+        overview_->showOpenLine(document_.linkedLine().lineNumber());
         overviewPlace_->watch(*overview_);
         if (!overviewPlace_->restore(*overview_)) {
             const SegmentFigure& figure = surface_.figure();
@@ -282,11 +293,34 @@ void EditorWindow::showOverview() {
     overview_->activateWindow();
 }
 
-// Opening a character of the overview is the same step as pasting its line.
 void EditorWindow::showCharacter(const Character& character) {
-    document_.changeCharacter(character);
+    showCharacterOfLine(character, nullptr, -1);
+}
+
+// Opening a character of the overview is the same step as pasting its line.
+void EditorWindow::showCharacterOfLine(const Character& character, QTextDocument* text, int line) {
+    if (text)
+        document_.openFromLine(character, *text, line);
+    else
+        document_.changeCharacter(character);
     raise();
     activateWindow();
+}
+
+// The code line goes over the linked line as the sheet button would append it, marked with its
+// form, as one edit of the collection: its undo brings the old line back.
+void EditorWindow::replaceLine() {
+    QTextCursor line = document_.linkedLine().selection();
+    if (line.isNull())
+        return;
+    writeMarkedLine(line, codeBox_->text(), document_.format());
+}
+
+// The entry is there while the link is, and the overview marks the line's glyph.
+void EditorWindow::showLinkedLine() {
+    replaceLineAction_->setEnabled(document_.linkedLine().isLinked());
+    if (overview_)
+        overview_->showOpenLine(document_.linkedLine().lineNumber());
 }
 
 QRadioButton& EditorWindow::optionFor(OutputFormat format) const {

@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QRadioButton;
+class QTextDocument;
 class QToolButton;
 
 namespace glyphor {
@@ -43,6 +44,9 @@ public:
     // Shows a character in the figure, the character box and the code line, and brings this
     // window to the front.
     void showCharacter(const Character& character);
+    // The same for the character of a line of a text, which the editor then stays linked to:
+    // "Zeile ersetzen" writes the code line over it.
+    void showCharacterOfLine(const Character& character, QTextDocument* text, int line);
 
 protected:
     // The overview goes with this window: its glyphs open characters here.
@@ -64,6 +68,8 @@ private:
     void openCollection();
     void showInfo();
     void showOverview();
+    void replaceLine();
+    void showLinkedLine();
 
     void updateCode();
     void showLabel();
@@ -90,6 +96,7 @@ private:
     QAction* copyAction_ = nullptr;
     QAction* infoAction_ = nullptr;
     QAction* pasteAction_ = nullptr;
+    QAction* replaceLineAction_ = nullptr;
     ClipboardCodeLine* pastedLine_ = nullptr;
     QAction* overviewAction_ = nullptr;
     QAction* collectionAction_ = nullptr;

@@ -173,6 +173,13 @@ const CharacterSet::Line& CharacterSet::glyphLine(int index) const {
     return lines_[static_cast<size_t>(glyphLines_[static_cast<size_t>(index)])];
 }
 
+int CharacterSet::glyphOfLine(int line) const {
+    const auto found = std::lower_bound(glyphLines_.begin(), glyphLines_.end(), line);
+    return found != glyphLines_.end() && *found == line
+               ? static_cast<int>(found - glyphLines_.begin())
+               : -1;
+}
+
 const Character& CharacterSet::glyph(int index) const {
     return *glyphLine(index).code;
 }

@@ -56,6 +56,10 @@ public:
     const std::u16string& lineText(int line) const;
 
     const Character& glyph(int index) const;
+    // The line a glyph was read from, and the glyph of a line, or -1 for a line that is no code
+    // line.
+    int lineOfGlyph(int index) const { return glyphLines_[static_cast<size_t>(index)]; }
+    int glyphOfLine(int line) const;
     const std::u16string& glyphText(int index) const;
     // Whether another code line of the set has the same name.
     bool isRepeat(int index) const;

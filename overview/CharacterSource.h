@@ -25,6 +25,7 @@ public:
     // Follows the document until it goes, then the clipboard; null follows the clipboard.
     void follow(QTextDocument* document);
     bool followsClipboard() const { return !document_; }
+    QTextDocument* document() const { return document_; }
     // Following the clipboard, whose owner did not answer the last read.
     bool clipboardSilent() const { return clipboardSilent_; }
 

@@ -26,6 +26,9 @@ constexpr int padding = 4;
 // A name drawn in this colour has a repeat elsewhere in the set.
 const QColor repeatColor(192, 0, 0);
 const QString repeatMark = QStringLiteral("(doppelt)");
+// The glyph whose line the editor has open is underlined in this colour.
+const QColor openColor(0, 128, 0);
+const QString openMark = QStringLiteral("(im Editor)");
 
 int nameHeight(const QWidget& widget) {
     return widget.fontMetrics().height();
@@ -95,7 +98,23 @@ void GlyphGrid::choose(int index) {
     if (index < 0 || index >= glyphCount())
         return;
     setFocusedGlyph(index);
-    emit characterChosen(set_.glyph(index));
+    emit characterChosen(set_.glyph(index), set_.lineOfGlyph(index));
+}
+
+void GlyphGrid::setOpenLine(int line) {
+    const int before = openGlyph();
+    openLine_ = line;
+    const int after = openGlyph();
+    if (before == after)
+        return;
+    for (const int glyph : {before, after}) {
+        if (glyph >= 0)
+            update(cellRect(glyph));
+    }
+}
+
+int GlyphGrid::openGlyph() const {
+    return openLine_ >= 0 ? set_.glyphOfLine(openLine_) : -1;
 }
 
 QString GlyphGrid::accessibleName(int index) const {
@@ -113,6 +132,8 @@ QString GlyphGrid::accessibleDescription(int index) const {
                  toQString(hexText(bytes.second)));
     if (set_.isRepeat(index))
         description += u' ' + repeatMark;
+    if (index == openGlyph())
+        description += u' ' + openMark;
     return description;
 }
 
@@ -193,6 +214,12 @@ void GlyphGrid::paintCell(QPainter& painter, int index) const {
     const QString name = toQString(set_.glyph(index).name);
     painter.drawText(nameRect, Qt::AlignHCenter | Qt::AlignTop,
                      fontMetrics().elidedText(name, Qt::ElideRight, nameRect.width()));
+    if (index == openGlyph()) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(openColor);
+        painter.drawRect(QRect(cell.left() + padding, cell.bottom() - padding + 1,
+                               cell.width() - 2 * padding, 3));
+    }
     if (index == focused_ && hasFocus()) {
         QPen marker(palette().color(QPalette::Highlight), 2);
         painter.setPen(marker);

@@ -32,6 +32,10 @@ public:
     void setFocusedGlyph(int index);
     void choose(int index);
 
+    // The line whose character the editor has open, from 0, or -1: its glyph is marked.
+    void setOpenLine(int line);
+    int openGlyph() const;
+
     // What the item of a glyph says to assistive technology: its code line as it stands; and
     // the line with its two bytes in decimal and hex and whether its name is a repeat, which
     // is also the glyph's tooltip.
@@ -42,7 +46,8 @@ public:
     void showChange(int firstGlyph, bool repeatsChanged);
 
 signals:
-    void characterChosen(const glyphor::Character& character);
+    // The character of the glyph, read from this line of the set's text.
+    void characterChosen(const glyphor::Character& character, int line);
     // The focused glyph has moved to this cell, which should be scrolled into view.
     void focusedCellMoved(const QRect& cell);
 
@@ -62,6 +67,7 @@ private:
 
     const CharacterSet& set_;
     int focused_ = -1;
+    int openLine_ = -1;
     int columns_ = 1;
     // How many glyphs the last change left to be painted.
     int shownCount_ = 0;

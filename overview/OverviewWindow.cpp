@@ -90,7 +90,10 @@ OverviewWindow::OverviewWindow(OutputFormat chosen, QWidget* parent) : QWidget(p
     layout->addWidget(preview_);
 
     connect(source_, &CharacterSource::changed, this, &OverviewWindow::showChange);
-    connect(grid_, &GlyphGrid::characterChosen, this, &OverviewWindow::characterChosen);
+    connect(grid_, &GlyphGrid::characterChosen, this, [this](const Character& character, int line) {
+        QTextDocument* const document = source_->document();
+        emit characterChosen(character, document, document ? line : -1);
+    });
     connect(grid_, &GlyphGrid::focusedCellMoved, this, &OverviewWindow::scrollToCell);
     connect(previewText_, &QLineEdit::textChanged, preview_, &PreviewRow::setText);
     resize(680, 460);
@@ -98,6 +101,10 @@ OverviewWindow::OverviewWindow(OutputFormat chosen, QWidget* parent) : QWidget(p
 
 void OverviewWindow::follow(QTextDocument* document) {
     source_->follow(document);
+}
+
+void OverviewWindow::showOpenLine(int line) {
+    grid_->setOpenLine(line);
 }
 
 bool OverviewWindow::followsClipboard() const {

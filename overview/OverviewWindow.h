@@ -41,8 +41,13 @@ public:
     GlyphGrid& grid() const { return *grid_; }
     PreviewRow& preview() const { return *preview_; }
 
+    // Marks the glyph of the line that the editor has open, from 0, or none for -1.
+    void showOpenLine(int line);
+
 signals:
-    void characterChosen(const glyphor::Character& character);
+    // A glyph was chosen: its character and, while a document is followed, the document and the
+    // line of it the glyph was read from; otherwise null and -1.
+    void characterChosen(const glyphor::Character& character, QTextDocument* document, int line);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

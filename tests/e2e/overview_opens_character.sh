@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A user gathers three characters, opens the overview from the menu bar, clicks the glyph of the
-# second one, and the editor shows that character: its code line is what Ctrl+C copies.
+# second one, and the editor shows that character: its code line is what Ctrl+C copies. Fixed
+# there, "Zeile ersetzen" writes it back over its line.
 set -euo pipefail
 # shellcheck source=SCRIPTDIR/../xsession/xsession.sh
 source "$(dirname "$0")/../xsession/xsession.sh"
@@ -17,12 +18,18 @@ compose() { # name segment...
     xdotool key ctrl+a
     xdotool type --delay 30 -- "$name"
 }
+clipboard_starts() { # text
+    [[ "$(clipboard)" == "$1"* ]]
+}
 copied_code() {
     click_twips "$W" 4080 1800
     xdotool key ctrl+c
 }
 
 compose A 3 15 4 7 8 11 5 10
+copied_code
+wait_until clipboard_starts 'Case "A": ' || true
+line_a=$(clipboard)
 click_twips "$W" 5795 2555 # Command_Zwischenablage
 compose H 4 5 7 8 10 11
 click_twips "$W" 5795 2555
@@ -61,3 +68,21 @@ sleep 0.3
 copied_code
 wait_until [ "$(clipboard)" == 'Case "H": i2cOut 176 : i2cOut 13' ] || true
 expect_eq "the character clicked in the overview" 'Case "H": i2cOut 176 : i2cOut 13' "$(clipboard)"
+echo "ok: the overview opens the character in the editor"
+
+# The character fixed, one segment more, and written back over its line by "Zeile ersetzen"
+# (Ctrl+R); "Ende" hands the collection over, with only the second line changed. The program
+# stays until another takes the clipboard, so the clipboard is what tells.
+press_segments "$W" 0
+copied_code
+wait_until [ "$(clipboard)" != 'Case "H": i2cOut 176 : i2cOut 13' ] || true
+fixed=$(clipboard)
+[[ "$fixed" == 'Case "H": '* && "$fixed" != 'Case "H": i2cOut 176 : i2cOut 13' ]] ||
+    fail "the switched segment did not change the code line: $fixed"
+xdotool key ctrl+r
+sleep 0.3
+xdotool key ctrl+x
+expected=$'\r\n'"$line_a"$'\r\n'"$fixed"$'\r\nCase "I": i2cOut 13 : i2cOut 176'
+wait_until [ "$(clipboard | od -c)" == "$(printf '%s' "$expected" | od -c)" ] || true
+expect_eq "the collection with the second line replaced" "$(printf '%s' "$expected" | od -c)" \
+    "$(clipboard | od -c)"

@@ -112,6 +112,8 @@ void tst_AccessibleNames::editEntriesAreNamedByTheirCaptions_data() {
     QTest::addColumn<QString>("name");
     QTest::newRow("Einfügen") << "men_bearbeiten_einfuegen"
                               << "Einfügen";
+    QTest::newRow("Zeile ersetzen") << "men_bearbeiten_zeile_ersetzen"
+                                    << "Zeile ersetzen";
     QTest::newRow("Rückgängig") << "men_bearbeiten_rueckgaengig"
                                 << "Rückgängig";
     QTest::newRow("Wiederherstellen") << "men_bearbeiten_wiederherstellen"

@@ -214,14 +214,14 @@ void TestEditorWindowLayout::menus_data() {
                            << "men_datei_Ende"
                            << "Ende" << QKeySequence(Qt::CTRL | Qt::Key_X) << QStringList{"Ende"};
     // The trailing blank belongs to the entry's text.
-    QTest::newRow("Bearbeiten") << 1 << "Bearbeiten"
-                                << "men_bearbeiten"
-                                << "men_bearbeiten_kopieren"
-                                << "Kopieren " << QKeySequence(Qt::CTRL | Qt::Key_C)
-                                << QStringList{"Kopieren ",          "Einfügen",
-                                               "Rückgängig",         "Wiederherstellen",
-                                               "Invertieren",        "Links/rechts spiegeln",
-                                               "Oben/unten spiegeln"};
+    QTest::newRow("Bearbeiten")
+        << 1 << "Bearbeiten"
+        << "men_bearbeiten"
+        << "men_bearbeiten_kopieren"
+        << "Kopieren " << QKeySequence(Qt::CTRL | Qt::Key_C)
+        << QStringList{
+               "Kopieren ",        "Einfügen",    "Zeile ersetzen",        "Rückgängig",
+               "Wiederherstellen", "Invertieren", "Links/rechts spiegeln", "Oben/unten spiegeln"};
     QTest::newRow("Ansicht") << 2 << "Ansicht"
                              << "men_ansicht"
                              << "men_ansicht_zeichensatz"
@@ -260,6 +260,8 @@ void TestEditorWindowLayout::editShortcuts_data() {
     QTest::addColumn<QList<QKeySequence>>("shortcuts");
     QTest::newRow("Einfügen") << "men_bearbeiten_einfuegen"
                               << QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_V)};
+    QTest::newRow("Zeile ersetzen") << "men_bearbeiten_zeile_ersetzen"
+                                    << QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_R)};
     QTest::newRow("Rückgängig") << "men_bearbeiten_rueckgaengig"
                                 << QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z)};
     QTest::newRow("Wiederherstellen")

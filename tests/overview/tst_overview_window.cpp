@@ -14,8 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -104,11 +104,17 @@ private slots:
     void skippedLinesAreListed();
     void previewDrawsWordsInTheSet();
     void previewFollowsTheSetAndWraps();
+    void replaceLineWritesOverItsLine();
+    void linkFollowsTheCollection_data();
+    void linkFollowsTheCollection();
+    void otherCharactersEndTheLink();
 
 private:
     OverviewWindow& openOverview() const;
     // The collection window with these lines gathered after its empty first line.
     CollectionWindow& collect(const QStringList& lines) const;
+    // Gathers the three lines, opens the overview and there the second line's glyph.
+    CollectionWindow& openSecondOfThree() const;
 };
 
 OverviewWindow& TestOverviewWindow::openOverview() const {
@@ -130,6 +136,15 @@ CollectionWindow& TestOverviewWindow::collect(const QStringList& lines) const {
     if (!collection)
         qFatal("collecting did not open the collection window");
     return *collection;
+}
+
+CollectionWindow& TestOverviewWindow::openSecondOfThree() const {
+    CollectionWindow& collection = collect({lineA, lineMinus, lineFull});
+    GlyphGrid& grid = openOverview().grid();
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, grid.cellRect(1).center());
+    if (driver().nameBox().text() != QStringLiteral("-"))
+        qFatal("the second glyph did not open");
+    return collection;
 }
 
 void TestOverviewWindow::menuOpensOneWindow() {
@@ -751,6 +766,200 @@ void TestOverviewWindow::previewFollowsTheSetAndWraps() {
     QTRY_VERIFY(row.height() >= row.cellRect(3 * row.columns()).bottom());
     QCOMPARE(row.cellRect(3 * row.columns()).left(), 0);
     QVERIFY(row.cellRect(row.columns() - 1).right() < row.width());
+}
+
+namespace {
+
+const QString replaceLineEntry = QStringLiteral("men_bearbeiten_zeile_ersetzen");
+
+QAction& replaceLineAction(const EditorDriver& driver) {
+    return requireChild<QAction>(driver.editor(), replaceLineEntry);
+}
+
+QStringList collectionLines(const CollectionWindow& collection) {
+    return collection.text().split(QStringLiteral("\r\n"));
+}
+
+OverviewWindow& shownOverview() {
+    auto* overview = qobject_cast<OverviewWindow*>(visibleTopLevel(QStringLiteral("Zeichensatz")));
+    if (!overview)
+        qFatal("no overview is shown");
+    return *overview;
+}
+
+} // namespace
+
+// A glyph of the collection opened, fixed and written back by Ctrl+R: the line is replaced in
+// place, in the form chosen, and the collection's undo brings the old line back.
+void TestOverviewWindow::replaceLineWritesOverItsLine() {
+    CollectionWindow& collection = openSecondOfThree();
+    GlyphGrid& grid = shownOverview().grid();
+    QVERIFY(replaceLineAction(driver()).isEnabled());
+    QCOMPARE(grid.openGlyph(), 1);
+    QVERIFY(grid.accessibleDescription(1).endsWith(QStringLiteral("(im Editor)")));
+    QVERIFY(!grid.accessibleDescription(0).contains(QStringLiteral("(im Editor)")));
+
+    driver().toggleSegment(0);
+    driver().click(QStringLiteral("Option_hex"));
+    const QString fixed = driver().code();
+    QVERIFY(fixed != lineMinus);
+    driver().pressKey(Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(collectionLines(collection), (QStringList{"", lineA, fixed, lineFull}));
+    // Written as the sheet button writes: marked hex, so it reads so after "dezimal".
+    driver().click(QStringLiteral("Option_dez"));
+    QCOMPARE(grid.set().glyph(1).segments, driver().editor().document().segments());
+    QVERIFY(replaceLineAction(driver()).isEnabled());
+    QCOMPARE(grid.openGlyph(), 1);
+
+    QPlainTextEdit& box = collectionTextBox(collection);
+    box.setFocus();
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(collectionLines(collection), (QStringList{"", lineA, lineMinus, lineFull}));
+    // The sheet button still appends.
+    driver().collect();
+    QCOMPARE(collectionLines(collection).size(), 5);
+}
+
+enum class CollectionEdit {
+    LineInsertedAbove,
+    LineRemovedAbove,
+    TypedWithin,
+    TypedOverWhole,
+    LineRemoved,
+    MergedWithBelow,
+    MergedWithAbove,
+    LineBelowRemoved
+};
+Q_DECLARE_METATYPE(CollectionEdit)
+
+void TestOverviewWindow::linkFollowsTheCollection_data() {
+    QTest::addColumn<CollectionEdit>("edit");
+    // The lines after the edit, with the linked one as "*"; empty when the link is gone.
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("line inserted above")
+        << CollectionEdit::LineInsertedAbove << QStringList{"", "Notiz", lineA, "*", lineFull};
+    QTest::newRow("line removed above")
+        << CollectionEdit::LineRemovedAbove << QStringList{"", "*", lineFull};
+    QTest::newRow("typed within") << CollectionEdit::TypedWithin
+                                  << QStringList{"", lineA, "*", lineFull};
+    QTest::newRow("typed over whole")
+        << CollectionEdit::TypedOverWhole << QStringList{"", lineA, "*", lineFull};
+    QTest::newRow("line below removed")
+        << CollectionEdit::LineBelowRemoved << QStringList{"", lineA, "*"};
+    QTest::newRow("line removed") << CollectionEdit::LineRemoved << QStringList{};
+    QTest::newRow("merged with the line below") << CollectionEdit::MergedWithBelow << QStringList{};
+    QTest::newRow("merged with the line above") << CollectionEdit::MergedWithAbove << QStringList{};
+}
+
+// The user's own edits of the collection, by keys: the line is found again where it went, and
+// a line removed or merged greys the entry and takes the mark from the overview.
+void TestOverviewWindow::linkFollowsTheCollection() {
+    QFETCH(CollectionEdit, edit);
+    QFETCH(QStringList, lines);
+
+    CollectionWindow& collection = openSecondOfThree();
+    QPlainTextEdit& box = collectionTextBox(collection);
+    box.setFocus();
+    const auto cursorAt = [&box](int line, QTextCursor::MoveOperation within) {
+        QTextCursor cursor(box.document()->findBlockByNumber(line));
+        cursor.movePosition(within);
+        box.setTextCursor(cursor);
+    };
+    const auto selectLine = [&box, &cursorAt](int line) {
+        cursorAt(line, QTextCursor::StartOfBlock);
+        box.moveCursor(QTextCursor::Down, QTextCursor::KeepAnchor);
+    };
+    switch (edit) {
+    case CollectionEdit::LineInsertedAbove:
+        cursorAt(1, QTextCursor::StartOfBlock);
+        QTest::keyClicks(&box, QStringLiteral("Notiz"));
+        QTest::keyClick(&box, Qt::Key_Return);
+        break;
+    case CollectionEdit::LineRemovedAbove:
+        selectLine(1);
+        QTest::keyClick(&box, Qt::Key_Delete);
+        break;
+    case CollectionEdit::TypedWithin:
+        cursorAt(2, QTextCursor::StartOfBlock);
+        box.moveCursor(QTextCursor::Right);
+        QTest::keyClicks(&box, QStringLiteral("xx"));
+        break;
+    case CollectionEdit::TypedOverWhole:
+        cursorAt(2, QTextCursor::StartOfBlock);
+        box.moveCursor(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        QTest::keyClicks(&box, QStringLiteral("neu"));
+        break;
+    case CollectionEdit::LineBelowRemoved:
+        cursorAt(2, QTextCursor::EndOfBlock);
+        box.moveCursor(QTextCursor::End, QTextCursor::KeepAnchor);
+        QTest::keyClick(&box, Qt::Key_Backspace);
+        break;
+    case CollectionEdit::LineRemoved:
+        selectLine(2);
+        QTest::keyClick(&box, Qt::Key_Delete);
+        break;
+    case CollectionEdit::MergedWithBelow:
+        cursorAt(2, QTextCursor::EndOfBlock);
+        QTest::keyClick(&box, Qt::Key_Delete);
+        break;
+    case CollectionEdit::MergedWithAbove:
+        cursorAt(2, QTextCursor::StartOfBlock);
+        QTest::keyClick(&box, Qt::Key_Backspace);
+        break;
+    }
+
+    GlyphGrid& grid = shownOverview().grid();
+    QCOMPARE(replaceLineAction(driver()).isEnabled(), !lines.isEmpty());
+    if (lines.isEmpty()) {
+        QCOMPARE(grid.openGlyph(), -1);
+        return;
+    }
+    driver().toggleSegment(3);
+    driver().trigger(replaceLineEntry);
+    const qsizetype linked = lines.indexOf(QStringLiteral("*"));
+    lines[linked] = driver().code();
+    QCOMPARE(collectionLines(collection), lines);
+    QCOMPARE(grid.openGlyph(), grid.set().glyphOfLine(static_cast<int>(linked)));
+    QVERIFY(grid.openGlyph() >= 0);
+}
+
+// Only a glyph of the collection links the editor to a line; "Einfügen", another glyph and the
+// collection's close end the link, the editor's own edits keep it.
+void TestOverviewWindow::otherCharactersEndTheLink() {
+    QAction& entry = replaceLineAction(driver());
+    QVERIFY(!entry.isEnabled());
+    putOnClipboard(lineA + "\r\n" + lineMinus);
+    GlyphGrid& clipboardGrid = openOverview().grid();
+    QTest::mouseClick(&clipboardGrid, Qt::LeftButton, {}, clipboardGrid.cellRect(1).center());
+    QCOMPARE(driver().nameBox().text(), QStringLiteral("-"));
+    QVERIFY(!entry.isEnabled());
+    QCOMPARE(clipboardGrid.openGlyph(), -1);
+
+    CollectionWindow& collection = openSecondOfThree();
+    GlyphGrid& grid = shownOverview().grid();
+    driver().toggleSegment(2);
+    driver().trigger(QStringLiteral("men_bearbeiten_invertieren"));
+    driver().trigger(QStringLiteral("men_bearbeiten_rueckgaengig"));
+    driver().trigger(QStringLiteral("men_bearbeiten_wiederherstellen"));
+    QVERIFY(entry.isEnabled());
+    QCOMPARE(grid.openGlyph(), 1);
+
+    // Another glyph moves the link to its line.
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, grid.cellRect(0).center());
+    QVERIFY(entry.isEnabled());
+    QCOMPARE(grid.openGlyph(), 0);
+
+    putOnClipboard(lineFull);
+    driver().trigger(QStringLiteral("men_bearbeiten_einfuegen"));
+    QTRY_COMPARE(driver().nameBox().text(), QStringLiteral("alle"));
+    QVERIFY(!entry.isEnabled());
+    QCOMPARE(grid.openGlyph(), -1);
+
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, grid.cellRect(1).center());
+    QVERIFY(entry.isEnabled());
+    collection.close();
+    QTRY_VERIFY(!entry.isEnabled());
 }
 
 QTEST_MAIN(TestOverviewWindow)
