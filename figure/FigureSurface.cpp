@@ -51,6 +51,13 @@ FigureSurface::FigureSurface(CharacterDocument& document, QWidget* parent)
     figure_->setObjectName(QStringLiteral("Figur"));
 }
 
+// The figure asks the surface where its segments lie whenever assistive technology asks it, so
+// it goes while the surface is still whole: Qt's own deletion of the children comes only after
+// this class's part of the surface has gone.
+FigureSurface::~FigureSurface() {
+    delete figure_;
+}
+
 QRect FigureSurface::segmentArea(int segment) const {
     return lineBounds(segmentLine(segment, false, false)).toAlignedRect();
 }

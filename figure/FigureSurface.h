@@ -26,6 +26,7 @@ class FigureSurface : public QWidget {
 public:
     // The document must outlive the surface.
     FigureSurface(CharacterDocument& document, QWidget* parent);
+    ~FigureSurface() override;
 
     CharacterDocument& document() const { return document_; }
     // The figure's keyboard stop, lying over the figure within its border.
@@ -46,7 +47,7 @@ private:
     void paintFocus(QPainter& painter) const;
 
     CharacterDocument& document_;
-    SegmentFigure* figure_ = nullptr; // a child: it goes with the surface
+    SegmentFigure* figure_ = nullptr; // a child, which goes first (see the destructor)
     LineImageCache lineImages_;
 };
 

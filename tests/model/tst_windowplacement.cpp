@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <memory>
+
 using namespace glyphor;
 
 Q_DECLARE_METATYPE(glyphor::ScreenRect)
@@ -134,13 +136,14 @@ void TestWindowPlacement::staysOnScreenAndClearOfWindows() {
                   std::optional<ScreenRect>{{x, y + 290, 325, 255}}}) {
                 const ScreenRect placed =
                     placeBeside({screen, editor, collection, figure, overviewSize, overviewLeast});
-                const QByteArray where = QTest::toString(editor);
-                QVERIFY2(within(placed, screen), where.constData());
-                QVERIFY2(placed.width <= overviewSize.width, where.constData());
-                QVERIFY2(placed.height <= overviewSize.height, where.constData());
+                // QTest::toString hands over a string that the caller deletes.
+                const std::unique_ptr<char[]> where(QTest::toString(editor));
+                QVERIFY2(within(placed, screen), where.get());
+                QVERIFY2(placed.width <= overviewSize.width, where.get());
+                QVERIFY2(placed.height <= overviewSize.height, where.get());
                 if (placed.width < overviewSize.width || placed.height < overviewSize.height) {
-                    QVERIFY2(placed.width >= overviewLeast.width, where.constData());
-                    QVERIFY2(placed.height >= overviewLeast.height, where.constData());
+                    QVERIFY2(placed.width >= overviewLeast.width, where.get());
+                    QVERIFY2(placed.height >= overviewLeast.height, where.get());
                 }
                 // This screen always has a free place of the least size beside the two.
                 QCOMPARE(glyphor::overlapArea(placed, editor), 0);
