@@ -68,6 +68,7 @@ void TestHitZones::rows_data() {
     QTest::newRow("599.5 before the upper half") << 599.5 << 0;
     QTest::newRow("600") << 600.0 << 2;
     QTest::newRow("1250") << 1250.0 << 2;
+    QTest::newRow("1250.5 past the upper half") << 1250.5 << 0;
     QTest::newRow("1300 end of segment 7") << 1300.0 << 0;
     QTest::newRow("1349.5 before the middle bar") << 1349.5 << 0;
     QTest::newRow("1350") << 1350.0 << 3;
