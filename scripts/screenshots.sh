@@ -43,7 +43,7 @@ gather() { click_control "$W" Command_Zwischenablage; }
 # A picture of a wrong character is worse than none: the code line must be the expected one.
 expect_code() { # line
     xdotool key ctrl+c
-    wait_until [ "$(clipboard)" == "$1" ] || fail "the code line is [$(clipboard)], not [$1]"
+    wait_until clipboard_is "$1" || fail "the code line is [$(clipboard)], not [$1]"
 }
 
 # The window's own pixels, without the frame of this window manager. The window is brought to

@@ -21,7 +21,7 @@ requests() { # expected text
 
 code_line='Case "": i2cOut 0 : i2cOut 0'
 click_control "$W" Command_copy
-wait_until [ "$(clipboard)" == "$code_line" ] || fail "the copied line is not on the clipboard"
+wait_until clipboard_is "$code_line" || fail "the copied line is not on the clipboard"
 echo "with the window open:"
 requests "$code_line"
 

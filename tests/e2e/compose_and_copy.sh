@@ -13,7 +13,7 @@ click_control "$W" Zeichen # into the character box
 xdotool type --delay 50 -- "-"
 sleep 0.2
 xdotool key ctrl+c
-wait_until [ "$(clipboard)" == 'Case "-": i2cOut 32 : i2cOut 0' ] || true
+wait_until clipboard_is 'Case "-": i2cOut 32 : i2cOut 0' || true
 expect_eq "Ctrl+C in the character box" 'Case "-": i2cOut 32 : i2cOut 0' "$(clipboard)"
 
 # Switch segment 5 off again and compose "A" from its eight segments.
@@ -26,18 +26,18 @@ sleep 0.2
 
 click_control "$W" Option_dez # "dezimal"
 click_control "$W" Command_copy # the copy button
-wait_until [ "$(clipboard)" == 'A: 119,34' ] || true
+wait_until clipboard_is 'A: 119,34' || true
 expect_eq "copy button, dezimal" 'A: 119,34' "$(clipboard)"
 
 click_control "$W" Option_hex # "hex"
 click_control "$W" Zeichen
 xdotool key ctrl+c
-wait_until [ "$(clipboard)" == 'A: 77,22' ] || true
+wait_until clipboard_is 'A: 77,22' || true
 expect_eq "Ctrl+C, hex" 'A: 77,22' "$(clipboard)"
 
 click_control "$W" Option_mit_Code # "mit Code"
 click_control "$W" Command_copy
-wait_until [ "$(clipboard)" == 'Case "A": i2cOut 119 : i2cOut 34' ] || true
+wait_until clipboard_is 'Case "A": i2cOut 119 : i2cOut 34' || true
 expect_eq "copy button, mit Code" 'Case "A": i2cOut 119 : i2cOut 34' "$(clipboard)"
 
 # Ctrl+X ends the program while the character box has the focus: the window goes, and the

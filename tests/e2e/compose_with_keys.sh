@@ -24,14 +24,14 @@ keys Tab Tab Tab Tab Tab Tab
 keys Up space Down space Left space Up space Up space Down Down Left space Right Down space \
     Up Up Right Up space
 keys ctrl+c
-wait_until [ "$(clipboard)" == 'Case "": i2cOut 119 : i2cOut 34' ] || true
+wait_until clipboard_is 'Case "": i2cOut 119 : i2cOut 34' || true
 expect_eq "Ctrl+C on the figure" 'Case "": i2cOut 119 : i2cOut 34' "$(clipboard)"
 
 # Back past the sheet button into Zeichen, the name, and Ctrl+C there.
 keys shift+Tab shift+Tab
 xdotool type --delay 60 "A"
 keys ctrl+c
-wait_until [ "$(clipboard)" == 'Case "A": i2cOut 119 : i2cOut 34' ] || true
+wait_until clipboard_is 'Case "A": i2cOut 119 : i2cOut 34' || true
 expect_eq "Ctrl+C after the name" 'Case "A": i2cOut 119 : i2cOut 34' "$(clipboard)"
 
 # The sheet button is the next stop: Space gathers the line into the collection window, and
@@ -42,5 +42,5 @@ keys ctrl+x
 wait_until no_window_titled "$editor_title" Zwischenablage ||
     fail "Ctrl+X did not close the windows"
 expected=$'\r\nCase "A": i2cOut 119 : i2cOut 34'
-wait_until [ "$(clipboard | od -c)" == "$(printf '%s' "$expected" | od -c)" ] || true
+wait_until clipboard_is "$expected" || true
 expect_eq "the gathered line on the clipboard" "$(printf '%s' "$expected" | od -c)" "$(clipboard | od -c)"

@@ -25,7 +25,7 @@ windowless)
     xdotool key ctrl+x # "Ende"
     wait_until no_window_titled "$editor_title" Zwischenablage ||
         fail "the windows did not close"
-    wait_until [ -n "$(clipboard)" ] || fail "the gathered line is not on the clipboard"
+    wait_until clipboard_is_not "" || fail "the gathered line is not on the clipboard"
     kill -0 "$GLYPHOR_PID" || fail "the program did not wait without a window"
     step "windowless, serving the clipboard"
     ;;

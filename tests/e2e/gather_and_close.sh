@@ -26,7 +26,7 @@ echo "ok: the collection window keeps out of the taskbar"
 # As a user does, the pointer leaves the button for the collection window's close box.
 xdotool mousemove --window "$C" 10 10
 press_close_box "$C" || fail "the collection window did not close"
-wait_until [ "$(clipboard | od -c)" == "$(printf '%s' "$expected" | od -c)" ] || true
+wait_until clipboard_is "$expected" || true
 expect_eq "gathered lines on the clipboard" "$(printf '%s' "$expected" | od -c)" "$(clipboard | od -c)"
 kill -0 "$GLYPHOR_PID" || fail "closing the collection window ended the program"
 echo "ok: the editor window keeps the program running"

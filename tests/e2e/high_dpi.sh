@@ -29,18 +29,18 @@ expect_near "window width at ratio $ratio" \
 # recomputes the line.
 press_segments "$W" 5 # bit 5 of the first byte
 xdotool key ctrl+c
-wait_until [ "$(clipboard)" == 'Case "": i2cOut 32 : i2cOut 0' ] || true
+wait_until clipboard_is 'Case "": i2cOut 32 : i2cOut 0' || true
 expect_eq "segment 5 pressed, Ctrl+C" 'Case "": i2cOut 32 : i2cOut 0' "$(clipboard)"
 
 press_segments "$W" 11    # bit 3 of the second byte
 click_control "$W" Command_copy # the copy button
-wait_until [ "$(clipboard)" == 'Case "": i2cOut 32 : i2cOut 8' ] || true
+wait_until clipboard_is 'Case "": i2cOut 32 : i2cOut 8' || true
 expect_eq "segment 11 pressed, copy button" 'Case "": i2cOut 32 : i2cOut 8' "$(clipboard)"
 
 press_segment_at "$W" "${figure_centre[@]}" # in no zone
 printf 'x' | xclip -selection clipboard -i
 xdotool key ctrl+c
-wait_until [ "$(clipboard)" == 'Case "": i2cOut 32 : i2cOut 8' ] || true
+wait_until clipboard_is 'Case "": i2cOut 32 : i2cOut 8' || true
 expect_eq "press in the centre, Ctrl+C" 'Case "": i2cOut 32 : i2cOut 8' "$(clipboard)"
 
 # A point between the bands, so that no segment is highlighted in the picture.

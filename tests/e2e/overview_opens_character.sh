@@ -36,7 +36,7 @@ click_twips "$W" 5795 2555
 compose I 0 2 3 12 13 15
 click_twips "$W" 5795 2555
 copied_code
-wait_until [ "$(clipboard)" == 'Case "I": i2cOut 13 : i2cOut 176' ] || true
+wait_until clipboard_is 'Case "I": i2cOut 13 : i2cOut 176' || true
 expect_eq "the last character composed" 'Case "I": i2cOut 13 : i2cOut 176' "$(clipboard)"
 
 # The menu bar: a click on its first menu, two menus to the right ("Datei", "Bearbeiten",
@@ -66,7 +66,7 @@ xdotool mousemove --window "$O" "$x" "$y" click 1
 sleep 0.3
 
 copied_code
-wait_until [ "$(clipboard)" == 'Case "H": i2cOut 176 : i2cOut 13' ] || true
+wait_until clipboard_is 'Case "H": i2cOut 176 : i2cOut 13' || true
 expect_eq "the character clicked in the overview" 'Case "H": i2cOut 176 : i2cOut 13' "$(clipboard)"
 echo "ok: the overview opens the character in the editor"
 
@@ -75,7 +75,7 @@ echo "ok: the overview opens the character in the editor"
 # stays until another takes the clipboard, so the clipboard is what tells.
 press_segments "$W" 0
 copied_code
-wait_until [ "$(clipboard)" != 'Case "H": i2cOut 176 : i2cOut 13' ] || true
+wait_until clipboard_is_not 'Case "H": i2cOut 176 : i2cOut 13' || true
 fixed=$(clipboard)
 [[ "$fixed" == 'Case "H": '* && "$fixed" != 'Case "H": i2cOut 176 : i2cOut 13' ]] ||
     fail "the switched segment did not change the code line: $fixed"
@@ -83,6 +83,6 @@ xdotool key ctrl+r
 sleep 0.3
 xdotool key ctrl+x
 expected=$'\r\n'"$line_a"$'\r\n'"$fixed"$'\r\nCase "I": i2cOut 13 : i2cOut 176'
-wait_until [ "$(clipboard | od -c)" == "$(printf '%s' "$expected" | od -c)" ] || true
+wait_until clipboard_is "$expected" || true
 expect_eq "the collection with the second line replaced" "$(printf '%s' "$expected" | od -c)" \
     "$(clipboard | od -c)"

@@ -67,7 +67,8 @@ xdotool key ctrl+g
 O=$(window_id "Zeichensatz")
 [ -n "$O" ] || fail "Ctrl+G opened no overview the second time"
 wait_until framed "$O" || fail "the overview got no frame"
-wait_until [ "$(frame_of "$O")" == "$moved" ] || true
+frame_is() { [ "$(frame_of "$O")" == "$1" ]; }
+wait_until frame_is "$moved" || true
 expect_eq "the overview opened again" "$moved" "$(frame_of "$O")"
 
 # The editor's close box takes the overview along; the collection window stays.

@@ -22,19 +22,19 @@ sleep 0.5
 # Something else on the clipboard first, so that only the program's copy can bring the line back.
 printf 'vorher' | xclip -selection clipboard -i
 xdotool key ctrl+c
-wait_until [ "$(clipboard)" == "$eight" ] || true
+wait_until clipboard_is "$eight" || true
 expect_eq "Ctrl+V, then Ctrl+C" "$eight" "$(clipboard)"
 
 # The upper centre stroke (13) is bit 5 of the second byte.
 press_segments "$W" 13
 xdotool key ctrl+c
-wait_until [ "$(clipboard)" == 'Case "8": i2cOut 185 : i2cOut 189' ] || true
+wait_until clipboard_is 'Case "8": i2cOut 185 : i2cOut 189' || true
 expect_eq "a click on segment 13" 'Case "8": i2cOut 185 : i2cOut 189' "$(clipboard)"
 
 xdotool key ctrl+z
 sleep 0.3
 xdotool key ctrl+c
-wait_until [ "$(clipboard)" == "$eight" ] || true
+wait_until clipboard_is "$eight" || true
 expect_eq "Ctrl+Z, then Ctrl+C" "$eight" "$(clipboard)"
 
 # F10 opens "Datei" with no entry chosen: Enter then ends nothing, and Escape twice gives the

@@ -23,13 +23,13 @@ case "${END_CASE:-}" in
 close-box | ende) ;;
 taken-while-open)
     copy
-    wait_until [ "$(clipboard)" == "$code_line" ] || true
+    wait_until clipboard_is "$code_line" || true
     expect_eq "the copied line" "$code_line" "$(clipboard)"
     printf 'taken' | xclip -selection clipboard -i
     # X delivers the loss of the clipboard before the next click: once the program has served
     # the line copied by that click, it has seen the loss too, and lived on.
     copy
-    wait_until [ "$(clipboard)" == "$code_line" ] || true
+    wait_until clipboard_is "$code_line" || true
     expect_eq "the line copied after another program took the clipboard" "$code_line" \
         "$(clipboard)"
     kill -0 "$GLYPHOR_PID" || fail "the program ended while its window was open"

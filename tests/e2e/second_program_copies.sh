@@ -17,7 +17,7 @@ xdotool key ctrl+x # "Ende"
 wait_until no_window_titled "$editor_title" Zwischenablage ||
     fail "the first program's windows did not close"
 gathered=$'\r\nCase "": i2cOut 32 : i2cOut 0'
-wait_until [ "$(clipboard)" == "$gathered" ] || true
+wait_until clipboard_is "$gathered" || true
 expect_eq "the first program's gathered line" "$(printf '%s' "$gathered" | od -c)" \
     "$(clipboard | od -c)"
 kill -0 "$FIRST_PID" || fail "the first program ended and took its line with it"

@@ -20,7 +20,8 @@ xsession_cleanup() {
     fi
     rm -f "$STEPS_LOG"
     [ -n "${GLYPHOR_PIDS:-}" ] && kill $GLYPHOR_PIDS 2>/dev/null
-    [ -n "${EXTRA_PIDS:-}" ] && kill $EXTRA_PIDS 2>/dev/null
+    # A helper a test has stopped (a clipboard owner that never answers) ends once it runs again.
+    [ -n "${EXTRA_PIDS:-}" ] && kill $EXTRA_PIDS 2>/dev/null && kill -CONT $EXTRA_PIDS 2>/dev/null
     [ -n "${WM_PID:-}" ] && kill "$WM_PID" 2>/dev/null
     [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
     wait 2>/dev/null
@@ -118,6 +119,11 @@ window_id() {
 # empty after two seconds instead of holding the test up for good.
 clipboard() { timeout 2 xclip -o -selection clipboard 2>/dev/null; }
 
+# Whether the clipboard holds this text, or another; for wait_until, which reads it anew on
+# every try.
+clipboard_is() { [ "$(clipboard)" == "$1" ]; }
+clipboard_is_not() { [ "$(clipboard)" != "$1" ]; }
+
 fail() {
     step "FAIL: $*"
     echo "FAIL: $*" >&2
@@ -133,7 +139,10 @@ expect_eq() { # what expected actual
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
 # Waits up to the given seconds for a command to succeed, or fails at once saying what it waited
-# for. The deadline is the clock's, however long each try takes.
+# for. The deadline is the clock's, however long each try takes. The command runs anew on every
+# try, its arguments do not: what must be looked at again goes into a function
+# (within 2 "the line" clipboard_is "$line"), never into an argument ("$(clipboard)"), which the
+# shell expands once, before the first try.
 within() { # seconds what command...
     local seconds=$1 what=$2 deadline
     shift 2
@@ -144,7 +153,8 @@ within() { # seconds what command...
     done
 }
 
-# Waits up to ten seconds for a command to succeed (a loaded machine can be slow).
+# Waits up to ten seconds for a command to succeed (a loaded machine can be slow). As with
+# within, what must be looked at again goes into a function.
 wait_until() {
     local deadline
     deadline=$(($(now_ms) + 10000))
