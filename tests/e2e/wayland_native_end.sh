@@ -8,15 +8,11 @@ set -euo pipefail
 source "$(dirname "$0")/../xsession/xsession.sh"
 # shellcheck source=SCRIPTDIR/../xsession/wayland_only.sh
 source "$(dirname "$0")/../xsession/wayland_only.sh"
-export GLYPHOR_NO_WM=1
-xsession_start
-weston_start
-compositor_focus
+wayland_session_start
 
 line='Case "": i2cOut 0 : i2cOut 0' # the code line of the empty character
 
 program_ended() { ! kill -0 "$GLYPHOR_PID" 2>/dev/null; }
-clipboard_holds() { [ "$(wayland_clipboard)" == "$1" ]; }
 
 # Ctrl+X ("Ende") in the editor window, once it has the keyboard focus.
 end_with_ctrl_x() {
@@ -30,7 +26,7 @@ for road in "paste in between" "no paste"; do
     glyphor_start_wayland
     wait_until wayland_has_focus || fail "the editor window never got the keyboard focus"
     xdotool key ctrl+c
-    wait_until clipboard_holds "$line" || true
+    wait_until wayland_clipboard_is "$line" || true
     expect_eq "$road: Ctrl+C" "$line" "$(wayland_clipboard)"
     end_with_ctrl_x
     if [ "$road" == "paste in between" ]; then
@@ -38,7 +34,7 @@ for road in "paste in between" "no paste"; do
     fi
     wayland_copy "something else from $road"
     wait_until program_ended || fail "$road: the program stayed after another program copied"
-    wait_until clipboard_holds "something else from $road" || true
+    wait_until wayland_clipboard_is "something else from $road" || true
     expect_eq "$road: the other program's text" "something else from $road" "$(wayland_clipboard)"
 done
 

@@ -10,10 +10,7 @@ set -euo pipefail
 source "$(dirname "$0")/../xsession/xsession.sh"
 # shellcheck source=SCRIPTDIR/../xsession/wayland_only.sh
 source "$(dirname "$0")/../xsession/wayland_only.sh"
-export GLYPHOR_NO_WM=1
-xsession_start
-weston_start
-compositor_focus
+wayland_session_start
 
 # The requests for a source's text, and the clipboard's owners the compositor announced.
 text_requests() { grep -acE -- '-> wl_data_offer@[0-9]+\.receive\(' "$GLYPHOR_LOG" || true; }
@@ -21,7 +18,6 @@ owners_announced() { grep -acE 'wl_data_device@[0-9]+\.selection\(' "$GLYPHOR_LO
 owners_announced_over() { [ "$(owners_announced)" -gt "$1" ]; }
 text_requested() { [ "$(text_requests)" -ge 1 ]; }
 offers_text() { timeout 5 wl-paste --list-types 2>/dev/null | grep -q '^text/plain'; }
-clipboard_holds() { [ "$(wayland_clipboard)" == "$1" ]; }
 
 # A wl-copy that takes the clipboard with a code line and is then stopped: it never sends it.
 silent_copy() { # text
@@ -58,7 +54,7 @@ xdotool key ctrl+v
 wait_until text_requested || fail "Strg+V did not ask for the clipboard's text"
 xdotool key ctrl+c
 line='Case "": i2cOut 0 : i2cOut 0'
-wait_until clipboard_holds "$line" || true
+wait_until wayland_clipboard_is "$line" || true
 expect_eq "Strg+C after a paste from the silent source" "$line" "$(wayland_clipboard)"
 wait_until wayland_has_focus || fail "the editor window did not get the keyboard focus back"
 expect_eq "waits for the silent source" 1 "$(grep -ac 'timeout reading from pipe' "$GLYPHOR_LOG")"

@@ -1,11 +1,14 @@
 # shellcheck shell=bash
 # Sourced after xsession.sh by tests that drive the program as a client of a Wayland desktop
 # alone, without XWayland. Brings in weston.sh and adds:
+#   wayland_session_start  starts the X server without a window manager and weston in it, and
+#                          gives weston the X focus (compositor_focus)
 #   compositor_focus       gives the compositor's X window the X focus, which keys need to reach
 #                          the Wayland clients; start the X server with GLYPHOR_NO_WM=1, so that
 #                          the compositor's window is the only one there
 #   glyphor_start_wayland  starts the program without DISPLAY, its Wayland traffic in GLYPHOR_LOG
-#   wayland_has_focus, wayland_window_closed, wayland_clipboard, wayland_copy (below)
+#   wayland_has_focus, wayland_window_closed, wayland_clipboard, wayland_clipboard_is,
+#   wayland_copy (below)
 
 # shellcheck source=SCRIPTDIR/weston.sh
 source "$(dirname "${BASH_SOURCE[0]}")/weston.sh"
@@ -24,6 +27,13 @@ compositor_shown() {
 compositor_focus() {
     wait_until compositor_shown || fail "the compositor's window did not appear"
     xdotool windowfocus --sync "$(compositor_window)"
+}
+
+wayland_session_start() {
+    export GLYPHOR_NO_WM=1
+    xsession_start
+    weston_start
+    compositor_focus
 }
 
 # Without DISPLAY the program cannot reach the X server, as on a desktop without XWayland. Its
@@ -51,6 +61,9 @@ wayland_window_closed() {
 wayland_clipboard() {
     timeout 5 wl-paste --no-newline 2>/dev/null
 }
+
+# Whether another program pasting gets this text; for wait_until, which pastes anew on every try.
+wayland_clipboard_is() { [ "$(wayland_clipboard)" == "$1" ]; }
 
 # Another program copies a text. wl-copy stays to serve it, so it runs in the background
 # without pipes (a pipe would keep the caller waiting for it) and is ended with the session.

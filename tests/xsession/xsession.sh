@@ -21,7 +21,10 @@ xsession_cleanup() {
     rm -f "$STEPS_LOG"
     [ -n "${GLYPHOR_PIDS:-}" ] && kill $GLYPHOR_PIDS 2>/dev/null
     # A helper a test has stopped (a clipboard owner that never answers) ends once it runs again.
-    [ -n "${EXTRA_PIDS:-}" ] && kill $EXTRA_PIDS 2>/dev/null && kill -CONT $EXTRA_PIDS 2>/dev/null
+    if [ -n "${EXTRA_PIDS:-}" ]; then
+        kill $EXTRA_PIDS 2>/dev/null
+        kill -CONT $EXTRA_PIDS 2>/dev/null
+    fi
     [ -n "${WM_PID:-}" ] && kill "$WM_PID" 2>/dev/null
     [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
     wait 2>/dev/null
