@@ -10,6 +10,7 @@
 #include "info/InfoDialog.h"
 #include "model/CodeLineReader.h"
 #include "model/SegmentMirror.h"
+#include "set/LineLink.h"
 #include "overview/OverviewPlacement.h"
 #include "overview/OverviewWindow.h"
 #include "resources/Pictures.h"
@@ -22,7 +23,6 @@
 #include "toolkit/WindowGeometryMemory.h"
 #include "toolkit/WindowSettings.h"
 #include "toolkit/WindowShortcutsFirst.h"
-#include "toolkit/WrittenLines.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -33,7 +33,6 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QSignalBlocker>
-#include <QTextCursor>
 #include <QToolButton>
 
 namespace glyphor {
@@ -44,7 +43,8 @@ const QString copyToolTip = QStringLiteral("kopieren in Zwischenablage");
 
 } // namespace
 
-EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent), surface_(document_, this) {
+EditorWindow::EditorWindow(QWidget* parent)
+    : QMainWindow(parent), document_(set_), surface_(document_, this) {
     setObjectName(QStringLiteral("Form1"));
     setCentralWidget(&surface_);
     createMenu();
@@ -57,8 +57,10 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent), surface_(docu
     load();
 }
 
+// The windows that show the set go before it.
 EditorWindow::~EditorWindow() {
     delete overview_.data();
+    delete collection_.data();
 }
 
 CollectionWindow* EditorWindow::collectionWindow() const {
@@ -114,7 +116,8 @@ void EditorWindow::createEditEntries(QMenu& editMenu) {
     pasteAction_ = addEntry(QStringLiteral("Einfügen"), QStringLiteral("men_bearbeiten_einfuegen"));
     pasteAction_->setShortcut(QKeySequence::Paste);
     enableWhileClipboardHoldsCodeLine(*pasteAction_, *this, SystemClipboard::instance());
-    pastedLine_ = new ClipboardCodeLine(SystemClipboard::instance(), this);
+    pastedLine_ = new ClipboardCodeLine(
+        SystemClipboard::instance(), [this] { return set_.readingForm(); }, this);
     // R for replacing: neither the window nor its text boxes use Ctrl+R.
     replaceLineAction_ =
         addEntry(QStringLiteral("Zeile ersetzen"), QStringLiteral("men_bearbeiten_zeile_ersetzen"));
@@ -194,10 +197,17 @@ void EditorWindow::connectHandlers() {
     connect(collectButton_, &QToolButton::clicked, this, &EditorWindow::collectCode);
     connect(nameBox_, &QLineEdit::textChanged, &document_,
             [this](const QString& name) { document_.setName(std::u16string(u16view(name))); });
+    // The user's choice of an option counts by any route: a click, also on the option already
+    // checked (clicked alone), the keys, a screen reader's Toggle or a program's setChecked()
+    // (toggled alone). The document's own writes to the options are kept from both.
     for (const OutputFormat format :
          {OutputFormat::WithCode, OutputFormat::Decimal, OutputFormat::Hex}) {
-        connect(&optionFor(format), &QRadioButton::clicked, &document_,
-                [this, format] { document_.setFormat(format); });
+        QRadioButton& option = optionFor(format);
+        connect(&option, &QRadioButton::clicked, this, [this, format] { chooseForm(format); });
+        connect(&option, &QRadioButton::toggled, this, [this, format](bool checked) {
+            if (checked)
+                chooseForm(format);
+        });
     }
     connect(endAction_, &QAction::triggered, this, &EditorWindow::endProgram);
     connect(copyAction_, &QAction::triggered, this, &EditorWindow::copyCode);
@@ -210,7 +220,7 @@ void EditorWindow::connectHandlers() {
     connect(overviewAction_, &QAction::triggered, this, &EditorWindow::showOverview);
     connect(collectionAction_, &QAction::triggered, this, &EditorWindow::showCollection);
     connect(replaceLineAction_, &QAction::triggered, this, &EditorWindow::replaceLine);
-    connect(&document_.linkedLine(), &LinkedLine::changed, this, &EditorWindow::showLinkedLine);
+    connect(&set_, &SetModel::editorLineChanged, this, &EditorWindow::showLinkedLine);
 }
 
 void EditorWindow::load() {
@@ -226,7 +236,7 @@ void EditorWindow::clearFigure() {
 // arrives, even after presses meanwhile, since the user asked for it; a text without a code
 // line rewrites the code line, and no answer changes nothing.
 void EditorWindow::pasteCode() {
-    pastedLine_->request(document_.format());
+    pastedLine_->request();
 }
 
 // The first menu opens with no entry chosen, so that F10 and Enter choose nothing; the arrow
@@ -254,10 +264,9 @@ void EditorWindow::showCollection() {
 
 void EditorWindow::openCollection() {
     if (!collection_ || !collection_->isVisible()) {
-        collection_ = new CollectionWindow; // top-level, no owner; it deletes itself when closed
+        // Top-level, no owner; it deletes itself when closed.
+        collection_ = new CollectionWindow(set_);
         collection_->show();
-        if (overview_)
-            overview_->follow(collection_->document());
     }
 }
 
@@ -271,16 +280,9 @@ void EditorWindow::showInfo() {
 void EditorWindow::showOverview() {
     if (!overview_) {
         // Top-level, no owner; it deletes itself when closed.
-        overview_ = new OverviewWindow(document_.format());
-        // Only the user's choice of an option reads the lines again, not a form a glyph sets.
-        for (QRadioButton* option : {withCodeOption_, decimalOption_, hexOption_})
-            connect(option, &QRadioButton::clicked, overview_,
-                    [this] { overview_->readAgainAs(document_.format()); });
-        overview_->follow(collection_ && collection_->isVisible() ? collection_->document()
-                                                                  : nullptr);
+        overview_ = new OverviewWindow(set_);
         connect(overview_, &OverviewWindow::characterChosen, this,
                 &EditorWindow::showCharacterOfLine);
-        overview_->showOpenLine(document_.linkedLine().lineNumber());
         overviewPlace_->watch(*overview_);
         if (!overviewPlace_->restore(*overview_)) {
             const SegmentFigure& figure = surface_.figure();
@@ -294,13 +296,13 @@ void EditorWindow::showOverview() {
 }
 
 void EditorWindow::showCharacter(const Character& character) {
-    showCharacterOfLine(character, nullptr, -1);
+    showCharacterOfLine(character, -1);
 }
 
-// Opening a character of the overview is the same step as pasting its line.
-void EditorWindow::showCharacterOfLine(const Character& character, QTextDocument* text, int line) {
-    if (text)
-        document_.openFromLine(character, *text, line);
+// Opening a character of the overview is the same step as pasting its line, with its link.
+void EditorWindow::showCharacterOfLine(const Character& character, int line) {
+    if (line >= 0)
+        document_.openFromLine(character, line);
     else
         document_.changeCharacter(character);
     raise();
@@ -310,17 +312,13 @@ void EditorWindow::showCharacterOfLine(const Character& character, QTextDocument
 // The code line goes over the linked line as the sheet button would append it, marked with its
 // form, as one edit of the collection: its undo brings the old line back.
 void EditorWindow::replaceLine() {
-    QTextCursor line = document_.linkedLine().selection();
-    if (line.isNull())
-        return;
-    writeMarkedLine(line, codeBox_->text(), document_.format());
+    if (const std::shared_ptr<LineLink>& link = set_.editorLink())
+        set_.replaceLine(*link, codeBox_->text(), document_.format());
 }
 
-// The entry is there while the link is, and the overview marks the line's glyph.
+// The entry is there while the line is.
 void EditorWindow::showLinkedLine() {
-    replaceLineAction_->setEnabled(document_.linkedLine().isLinked());
-    if (overview_)
-        overview_->showOpenLine(document_.linkedLine().lineNumber());
+    replaceLineAction_->setEnabled(set_.editorLine() >= 0);
 }
 
 QRadioButton& EditorWindow::optionFor(OutputFormat format) const {
@@ -335,10 +333,20 @@ QRadioButton& EditorWindow::optionFor(OutputFormat format) const {
     return *hexOption_;
 }
 
+// The user chose a form: the set reads by it, the document writes in it.
+void EditorWindow::chooseForm(OutputFormat format) {
+    set_.choose(format);
+    document_.setFormat(format);
+}
+
 // A step brought a name and a form: the name box and the options show them.
 void EditorWindow::showLabel() {
-    // The document has them already; the box must not send the name back as an edit of its own.
-    const QSignalBlocker showOnly(nameBox_);
+    // The document has them already; neither the box nor an option may send them back as the
+    // user's. All three options are kept quiet: checking one unchecks the other.
+    const QSignalBlocker showName(nameBox_);
+    const QSignalBlocker showWithCode(withCodeOption_);
+    const QSignalBlocker showDecimal(decimalOption_);
+    const QSignalBlocker showHex(hexOption_);
     nameBox_->setText(toQString(document_.name()));
     optionFor(document_.format()).setChecked(true);
 }

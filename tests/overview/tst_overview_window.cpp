@@ -568,11 +568,15 @@ void TestOverviewWindow::writtenLinesKeepTheirForm() {
     driver().click(QStringLiteral("Option_hex"));
     QCOMPARE(glyphBytes(grid), (QList<CodeBytes>{hex, hex, decimal}));
 
-    // Opened again later, the overview reads the lines as they were written.
+    // Opened again later, the overview reads the lines as they were written, and the others as
+    // the set reads them: "mit Code" leaves that at hex.
     overview.close();
     processDeferredDeletes();
     driver().click(QStringLiteral("Option_mit_Code"));
-    QCOMPARE(glyphBytes(openOverview().grid()), (QList<CodeBytes>{hex, decimal, decimal}));
+    OverviewWindow& again = openOverview();
+    QCOMPARE(glyphBytes(again.grid()), (QList<CodeBytes>{hex, hex, decimal}));
+    QCOMPARE(requireChild<QLabel>(again, QStringLiteral("Leseform")).text(),
+             QStringLiteral("Zeilen ohne eigene Form: hex"));
 }
 
 // A form set by opening a glyph moves no glyph; the user's click or key on an option reads
