@@ -1,8 +1,10 @@
 // The ready character set: every printable ASCII character designed once, each readable by its
-// code line, the digits, capitals and lower-case letters told apart.
+// code line, the digits, capitals and lower-case letters told apart; and the names a set still
+// lacks, for completing it and for proposing the next character to gather.
 
 #include "model/CodeLine.h"
 #include "model/CodeLineReader.h"
+#include "model/MissingNames.h"
 #include "model/ReadySet.h"
 #include "model/SegmentMirror.h"
 #include "tests/model/FormatNames.h"
@@ -74,6 +76,43 @@ bool isListedAlike(char16_t a, char16_t b) {
     });
 }
 
+// Every printable ASCII character in order, as a name list's text.
+QString printableAscii() {
+    QString text;
+    for (char16_t code = blank; code <= tilde; ++code)
+        text += QChar(code);
+    return text;
+}
+
+const QString gatheringOrder =
+    QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+
+QStringList namesOf(const QString& characters) {
+    QStringList names;
+    for (const QChar c : characters)
+        names << QString(c);
+    return names;
+}
+
+// A set that has lines of exactly these names, and remembers every name it was asked for.
+class NameSet {
+public:
+    explicit NameSet(QStringList names) : names_(std::move(names)) {}
+
+    HasLineNamed asker() {
+        return [this](std::u16string_view name) {
+            const QString asked = QString::fromStdU16String(std::u16string(name));
+            asked_ << asked;
+            return names_.contains(asked);
+        };
+    }
+    const QStringList& asked() const { return asked_; }
+
+private:
+    QStringList names_;
+    QStringList asked_;
+};
+
 } // namespace
 
 class TestReadySet : public QObject {
@@ -89,6 +128,10 @@ private slots:
     void readsBackInEveryForm();
     void digitsAndCapitalsTellApart();
     void lowerCaseLettersTellApart();
+    void missingCharacters_data();
+    void missingCharacters();
+    void proposedNextName_data();
+    void proposedNextName();
 };
 
 // 95 characters from the blank to the tilde, each once and in order; only the blank is empty,
@@ -264,6 +307,110 @@ void TestReadySet::lowerCaseLettersTellApart() {
                           QStringLiteral(" is no lower-case letter");
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+void TestReadySet::missingCharacters_data() {
+    QTest::addColumn<QStringList>("gathered");
+    // The ready characters the set has lines for: all others are missing.
+    QTest::addColumn<QString>("present");
+    QTest::addColumn<OutputFormat>("form");
+    QTest::newRow("an empty set lacks all, with code") << QStringList{} << QString() << WithCode;
+    QTest::newRow("an empty set lacks all, hex") << QStringList{} << QString() << Hex;
+    QTest::newRow("a full set lacks none")
+        << namesOf(printableAscii()) << printableAscii() << Decimal;
+    QTest::newRow("the digits gathered")
+        << namesOf(QStringLiteral("0123456789")) << QStringLiteral("0123456789") << Decimal;
+    QTest::newRow("the first and the last gathered")
+        << QStringList{QStringLiteral(" "), QStringLiteral("~")} << QStringLiteral(" ~") << Hex;
+    QTest::newRow("letter case tells names apart")
+        << QStringList{QStringLiteral("a")} << QStringLiteral("a") << WithCode;
+    QTest::newRow("the quote under its own name")
+        << QStringList{QStringLiteral("\"")} << QStringLiteral("\"") << WithCode;
+    QTest::newRow("a quote written as in a line with code is another name")
+        << QStringList{QStringLiteral("\\\""), QStringLiteral("\"\"")} << QString() << WithCode;
+    QTest::newRow("two blanks, a tab and a blank after a letter are other names")
+        << QStringList{QStringLiteral("  "), QStringLiteral("\t"), QStringLiteral("A ")}
+        << QString() << Decimal;
+    QTest::newRow("names beyond ASCII count for nothing")
+        << QStringList{QStringLiteral("ä"), QStringLiteral("€"), QStringLiteral("AB")} << QString()
+        << Hex;
+}
+
+// The missing ready characters come in the order of their codes, each under its one-character
+// name, in the form asked for and with its ready segments; the set is asked once for each name.
+void TestReadySet::missingCharacters() {
+    QFETCH(QStringList, gathered);
+    QFETCH(QString, present);
+    QFETCH(OutputFormat, form);
+    NameSet set(gathered);
+    const std::vector<Character> missing = readyCharactersMissing(set.asker(), form);
+
+    QString expected = printableAscii();
+    for (const QChar c : present)
+        expected.remove(c);
+    QString names;
+    for (const Character& character : missing) {
+        names += QString::fromStdU16String(character.name);
+        QCOMPARE(character.name.size(), std::size_t(1));
+        QCOMPARE(character.format, form);
+        const ReadyCharacter* ready = readyFor(character.name.front());
+        QVERIFY(ready);
+        QCOMPARE(character.segments, ready->segments);
+    }
+    QCOMPARE(names, expected);
+    QCOMPARE(set.asked(), namesOf(printableAscii()));
+}
+
+void TestReadySet::proposedNextName_data() {
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QStringList>("gathered");
+    QTest::addColumn<QString>("proposed");
+    const QStringList all = namesOf(gatheringOrder);
+    const auto allBut = [&all](const QString& free) {
+        QStringList names = all;
+        for (const QChar c : free)
+            names.removeAll(QString(c));
+        return names;
+    };
+    QTest::newRow("after 0 comes 1") << QStringLiteral("0") << QStringList{} << QStringLiteral("1");
+    QTest::newRow("after 9 comes A") << QStringLiteral("9") << QStringList{} << QStringLiteral("A");
+    QTest::newRow("after Z comes a") << QStringLiteral("Z") << QStringList{} << QStringLiteral("a");
+    QTest::newRow("after z comes 0") << QStringLiteral("z") << QStringList{} << QStringLiteral("0");
+    QTest::newRow("gathered names are passed over")
+        << QStringLiteral("A") << QStringList{QStringLiteral("B"), QStringLiteral("C")}
+        << QStringLiteral("D");
+    QTest::newRow("going round past gathered names")
+        << QStringLiteral("y") << namesOf(QStringLiteral("yz01")) << QStringLiteral("2");
+    QTest::newRow("the one free name just before the current one")
+        << QStringLiteral("5") << allBut(QStringLiteral("45")) << QStringLiteral("4");
+    QTest::newRow("the current name is not proposed, though not gathered")
+        << QStringLiteral("k") << allBut(QStringLiteral("k")) << QString();
+    QTest::newRow("a set with all 62") << QStringLiteral("A") << all << QString();
+    QTest::newRow("no current name starts at 0")
+        << QString() << QStringList{} << QStringLiteral("0");
+    QTest::newRow("no current name, the first free from 0")
+        << QString() << namesOf(QStringLiteral("012")) << QStringLiteral("3");
+    QTest::newRow("no current name, only z free")
+        << QString() << allBut(QStringLiteral("z")) << QStringLiteral("z");
+    QTest::newRow("no current name, a set with all 62") << QString() << all << QString();
+    QTest::newRow("two characters") << QStringLiteral("AB") << QStringList{} << QString();
+    QTest::newRow("a digit and a blank") << QStringLiteral("1 ") << QStringList{} << QString();
+    QTest::newRow("the blank") << QStringLiteral(" ") << QStringList{} << QString();
+    QTest::newRow("punctuation") << QStringLiteral("!") << QStringList{} << QString();
+    QTest::newRow("the character after z") << QStringLiteral("{") << QStringList{} << QString();
+    QTest::newRow("a letter beyond ASCII") << QStringLiteral("ä") << QStringList{} << QString();
+}
+
+// The proposal, and that the set is asked only for names of the order, one character each.
+void TestReadySet::proposedNextName() {
+    QFETCH(QString, current);
+    QFETCH(QStringList, gathered);
+    QFETCH(QString, proposed);
+    NameSet set(gathered);
+    const std::u16string next = glyphor::proposedNextName(current.toStdU16String(), set.asker());
+    QCOMPARE(QString::fromStdU16String(next), proposed);
+    for (const QString& asked : set.asked())
+        QVERIFY2(asked.size() == 1 && gatheringOrder.contains(asked), qPrintable(asked));
 }
 
 QTEST_APPLESS_MAIN(TestReadySet)
