@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -357,23 +358,49 @@ void TestCharacterDocument::editThatChangesNothingIsNoStep() {
     QCOMPARE(document.history().index(), 1);
 }
 
+// Each edit is a step of its own, made on what the one before left: it lights exactly the
+// edited segments, its undo brings back those it started from and its redo the edited ones
+// again. Undoing them all walks back through each result to the start.
 void TestCharacterDocument::segmentEditsAreSteps() {
+    struct Edit {
+        CharacterDocument::SegmentEdit edit;
+        QList<int> lit;
+    };
+    // From the upper-left diagonal (1) and the lower-left side (4): the inverse lights the other
+    // fourteen; its left-right image is the inverse of the upper-right diagonal (9) and the
+    // lower-right side (8); that one's top-bottom image the inverse of the lower-right diagonal
+    // (14) and the upper-right side (11).
+    const Edit edits[] = {
+        {inverted, {0, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+        {mirroredLeftRight, {0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 13, 14, 15}},
+        {mirroredTopBottom, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 15}},
+    };
     SetModel set;
     CharacterDocument document(set);
     pressEach(document, {1, 4});
-    const CodeBytes start = document.segments();
-    for (const CharacterDocument::SegmentEdit edit :
-         {CharacterDocument::SegmentEdit{inverted},
-          CharacterDocument::SegmentEdit{mirroredLeftRight},
-          CharacterDocument::SegmentEdit{mirroredTopBottom}}) {
+    const QList<int> start{1, 4};
+    QCOMPARE(litSegments(document), start);
+    int steps = document.history().count();
+
+    for (const Edit& edit : edits) {
         const CodeBytes before = document.segments();
-        document.editSegments(edit);
-        QCOMPARE(document.segments(), edit(before));
+        document.editSegments(edit.edit);
+        QCOMPARE(litSegments(document), edit.lit);
+        QCOMPARE(document.segments(), edit.edit(before));
+        QCOMPARE(document.history().count(), ++steps);
         document.history().undo();
         QCOMPARE(document.segments(), before);
         document.history().redo();
+        QCOMPARE(litSegments(document), edit.lit);
+        QCOMPARE(document.segments(), edit.edit(before));
+        QCOMPARE(document.history().index(), steps);
     }
-    QVERIFY(document.segments() != start);
+
+    for (auto i = std::ssize(edits) - 1; i >= 0; --i) {
+        QCOMPARE(litSegments(document), edits[i].lit);
+        document.history().undo();
+    }
+    QCOMPARE(litSegments(document), start);
 }
 
 QTEST_MAIN(TestCharacterDocument)

@@ -16,7 +16,7 @@ printf '%s' "$eight" | xclip -selection clipboard -i
 
 # The red cross takes the focus and gives the window the keyboard; on the empty figure it
 # changes nothing.
-click_twips "$W" 515 3155
+click_control "$W" Command_CLR
 xdotool key ctrl+v
 sleep 0.5
 # Something else on the clipboard first, so that only the program's copy can bring the line back.

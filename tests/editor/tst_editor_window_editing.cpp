@@ -204,14 +204,49 @@ void TestEditorWindowEditing::pasteKeyWhereFocused() {
     }
 }
 
-// Ctrl+Z in the name box undoes typing there and leaves the figure's history alone.
+// Ctrl+Z in the name box takes back the typing there, as the box groups it, and Ctrl+Shift+Z
+// brings it back; the code line follows the name. The figure's history, with a step to undo and
+// one to redo, stays as it was.
 void TestEditorWindowEditing::undoKeyInNameBoxIsItsOwn() {
-    light({5});
-    driver().typeInto(driver().nameBox(), QStringLiteral("AB"));
-    driver().pressKey(Qt::Key_Z, Qt::ControlModifier);
-    QVERIFY(driver().nameBox().text() != QLatin1String("AB"));
-    QCOMPARE(shown().lit, QList<int>{5});
-    QVERIFY(action(undoEntry).isEnabled());
+    light({5, 7});
+    action(undoEntry).trigger(); // segment 7 goes out again, and can be redone
+
+    // Moving the cursor between the two letters makes them two steps of the box's own.
+    QLineEdit& box = driver().nameBox();
+    driver().typeInto(box, QStringLiteral("A"));
+    driver().pressKey(Qt::Key_Home);
+    driver().pressKey(Qt::Key_End);
+    driver().pressKey('B');
+    QCOMPARE(box.text(), QStringLiteral("AB"));
+
+    // Ctrl+Z twice takes back the B, then the A; Ctrl+Shift+Z twice brings back the A, then the B.
+    struct Press {
+        Qt::KeyboardModifiers modifiers;
+        QString name;
+    };
+    const Qt::KeyboardModifiers undo = Qt::ControlModifier;
+    const Qt::KeyboardModifiers redo = Qt::ControlModifier | Qt::ShiftModifier;
+    const Press presses[] = {{undo, "A"}, {undo, ""}, {redo, "A"}, {redo, "AB"}};
+    for (const Press& press : presses) {
+        driver().pressKey(Qt::Key_Z, press.modifiers);
+        QCOMPARE(box.text(), press.name);
+        QCOMPARE(driver().code(),
+                 QStringLiteral("Case \"%1\": i2cOut 32 : i2cOut 0").arg(press.name));
+        QCOMPARE(shown().lit, QList<int>{5});
+        QVERIFY(action(undoEntry).isEnabled());
+        QVERIFY(action(redoEntry).isEnabled());
+    }
+
+    // The figure's history is as it was: one step back puts segment 5 out, two forward light 5,
+    // then 7, and there is nothing more to redo. The name stays.
+    const QList<QPair<QString, QList<int>>> steps{
+        {undoEntry, {}}, {redoEntry, {5}}, {redoEntry, {5, 7}}};
+    for (const auto& [entry, lit] : steps) {
+        action(entry).trigger();
+        QCOMPARE(shown().lit, lit);
+        QCOMPARE(box.text(), QStringLiteral("AB"));
+    }
+    QVERIFY(!action(redoEntry).isEnabled());
 }
 
 void TestEditorWindowEditing::undoAndRedoEachStep_data() {
