@@ -51,12 +51,16 @@ CollectionWindow::CollectionWindow(SetModel& set, QWidget* parent) : QWidget(par
 }
 
 void CollectionWindow::append(const QString& line, OutputFormat form) {
+    append(QStringList{line}, form);
+}
+
+void CollectionWindow::append(const QStringList& lines, OutputFormat form) {
     // A caret at the very end would be carried along by the inserted text; the user's caret
     // and selection stay where the user left them.
     const QTextCursor userCursor = textBox_->textCursor();
     const int anchor = userCursor.anchor();
     const int position = userCursor.position();
-    set_.appendLine(line, form);
+    set_.appendLines(lines, form);
     if (textBox_->textCursor().anchor() != anchor ||
         textBox_->textCursor().position() != position) {
         QTextCursor kept(textBox_->document());

@@ -24,6 +24,8 @@ public:
     // Adds a line break and the line at the end, after whatever the user has typed, as written
     // in the form, and scrolls the text box so that the new line is in view.
     void append(const QString& line, OutputFormat form);
+    // The same for several lines, as one edit of the text.
+    void append(const QStringList& lines, OutputFormat form);
 
     // The gathered text with CR LF between its lines and none at the end.
     QString text() const;

@@ -9,6 +9,7 @@
 #include "figure/SegmentFigure.h"
 #include "info/InfoDialog.h"
 #include "model/CodeLineReader.h"
+#include "model/MissingNames.h"
 #include "model/SegmentMirror.h"
 #include "set/LineLink.h"
 #include "overview/OverviewPlacement.h"
@@ -123,6 +124,12 @@ void EditorWindow::createEditEntries(QMenu& editMenu) {
         addEntry(QStringLiteral("Zeile ersetzen"), QStringLiteral("men_bearbeiten_zeile_ersetzen"));
     replaceLineAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     replaceLineAction_->setEnabled(false);
+    // One key between characters: gather this one and go on to the next name, or, while the
+    // character came from a line, write it back and go on to the next line.
+    goOnAction_ = addEntry(QStringLiteral("&Sammeln und weiter"),
+                           QStringLiteral("men_bearbeiten_sammeln_und_weiter"));
+    goOnAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return),
+                               QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Enter)});
     addHistoryEntries(editMenu, document_.history());
     addSegmentEdit(QStringLiteral("Invertieren"), QStringLiteral("men_bearbeiten_invertieren"),
                    inverted);
@@ -130,6 +137,9 @@ void EditorWindow::createEditEntries(QMenu& editMenu) {
                    QStringLiteral("men_bearbeiten_spiegeln_lr"), mirroredLeftRight);
     addSegmentEdit(QStringLiteral("Oben/unten spiegeln"),
                    QStringLiteral("men_bearbeiten_spiegeln_ou"), mirroredTopBottom);
+    editMenu.addSeparator();
+    readySetAction_ = addEntry(QStringLiteral("&Grundzeichensatz ergänzen"),
+                               QStringLiteral("men_bearbeiten_grundzeichensatz"));
 }
 
 void EditorWindow::createControls() {
@@ -183,6 +193,7 @@ void EditorWindow::createControls() {
     auto* shortcutsFirst = new WindowShortcutsFirst(*this);
     shortcutsFirst->putFirst(*copyAction_);
     shortcutsFirst->putFirst(*endAction_);
+    shortcutsFirst->putFirst(*goOnAction_);
     shortcutsFirst->watch(*nameBox_);
     shortcutsFirst->watch(*codeBox_);
     BoundedPaste::install(*nameBox_, SystemClipboard::instance());
@@ -221,6 +232,8 @@ void EditorWindow::connectHandlers() {
     connect(collectionAction_, &QAction::triggered, this, &EditorWindow::showCollection);
     connect(replaceLineAction_, &QAction::triggered, this, &EditorWindow::replaceLine);
     connect(&set_, &SetModel::editorLineChanged, this, &EditorWindow::showLinkedLine);
+    connect(goOnAction_, &QAction::triggered, this, &EditorWindow::collectOrReplaceAndGoOn);
+    connect(readySetAction_, &QAction::triggered, this, &EditorWindow::completeReadySet);
 }
 
 void EditorWindow::load() {
@@ -316,9 +329,53 @@ void EditorWindow::replaceLine() {
         set_.replaceLine(*link, codeBox_->text(), document_.format());
 }
 
-// The entry is there while the line is.
+// The entry is there while the line is; the key that goes on writes it back then.
 void EditorWindow::showLinkedLine() {
-    replaceLineAction_->setEnabled(set_.editorLine() >= 0);
+    const bool linked = set_.editorLine() >= 0;
+    replaceLineAction_->setEnabled(linked);
+    goOnAction_->setText(linked ? QStringLiteral("Er&setzen und weiter")
+                                : QStringLiteral("&Sammeln und weiter"));
+}
+
+// Every printable ASCII character the collection has no line for yet, in Glyphor's own design,
+// after the user's lines, in the form the user last chose: one edit of the collection.
+void EditorWindow::completeReadySet() {
+    showCollection();
+    const OutputFormat form = set_.chosenForm();
+    QStringList lines;
+    for (const Character& character : readyCharactersMissing(
+             [this](std::u16string_view name) { return set_.collectionHasNamed(name); }, form))
+        lines << toQString(codeLine(character.name, character.segments, form));
+    collection_->append(lines, form);
+}
+
+void EditorWindow::collectOrReplaceAndGoOn() {
+    if (set_.editorLine() >= 0)
+        replaceAndGoOn();
+    else
+        collectAndGoOn();
+}
+
+// The line is gathered; the figure starts empty under the next name the set still lacks, which
+// typing replaces. One step of the history: its undo brings the character, its name and link.
+void EditorWindow::collectAndGoOn() {
+    collectCode();
+    const std::u16string next = proposedNextName(
+        document_.name(), [this](std::u16string_view name) { return set_.collectionHasNamed(name); });
+    document_.changeCharacter({.name = next, .format = document_.format(), .segments = {}});
+    nameBox_->setFocus(Qt::ShortcutFocusReason);
+    nameBox_->selectAll();
+}
+
+// The character goes back over its line, and the next code line of the set opens, linked; after
+// the last one the editor stays where it is.
+void EditorWindow::replaceAndGoOn() {
+    const int line = set_.editorLine();
+    replaceLine();
+    const CharacterSet& glyphs = set_.glyphs();
+    const int next = glyphs.firstGlyphAfter(line);
+    if (next >= 0)
+        document_.openFromLine(glyphs.glyph(next), glyphs.lineOfGlyph(next));
 }
 
 QRadioButton& EditorWindow::optionFor(OutputFormat format) const {

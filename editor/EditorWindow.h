@@ -72,6 +72,10 @@ private:
     void showOverview();
     void replaceLine();
     void showLinkedLine();
+    void completeReadySet();
+    void collectOrReplaceAndGoOn();
+    void collectAndGoOn();
+    void replaceAndGoOn();
 
     void chooseForm(OutputFormat format);
     void updateCode();
@@ -102,6 +106,8 @@ private:
     QAction* infoAction_ = nullptr;
     QAction* pasteAction_ = nullptr;
     QAction* replaceLineAction_ = nullptr;
+    QAction* goOnAction_ = nullptr;
+    QAction* readySetAction_ = nullptr;
     ClipboardCodeLine* pastedLine_ = nullptr;
     QAction* overviewAction_ = nullptr;
     QAction* collectionAction_ = nullptr;

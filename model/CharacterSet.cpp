@@ -180,6 +180,11 @@ int CharacterSet::glyphOfLine(int line) const {
                : -1;
 }
 
+int CharacterSet::firstGlyphAfter(int line) const {
+    const auto found = std::upper_bound(glyphLines_.begin(), glyphLines_.end(), line);
+    return found != glyphLines_.end() ? static_cast<int>(found - glyphLines_.begin()) : -1;
+}
+
 const Character& CharacterSet::glyph(int index) const {
     return *glyphLine(index).code;
 }

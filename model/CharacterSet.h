@@ -60,6 +60,8 @@ public:
     // line.
     int lineOfGlyph(int index) const { return glyphLines_[static_cast<size_t>(index)]; }
     int glyphOfLine(int line) const;
+    // The first glyph on a line after this one, or -1.
+    int firstGlyphAfter(int line) const;
     const std::u16string& glyphText(int index) const;
     // Whether another code line of the set has the same name.
     bool isRepeat(int index) const;

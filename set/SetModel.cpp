@@ -125,6 +125,17 @@ void SetModel::appendLine(const QString& line, OutputFormat form) {
         appendWrittenLine(*text_, line, form);
 }
 
+void SetModel::appendLines(const QStringList& lines, OutputFormat form) {
+    if (!text_ || lines.isEmpty())
+        return;
+    QTextCursor cursor(text_);
+    cursor.movePosition(QTextCursor::End);
+    cursor.beginEditBlock();
+    for (const QString& line : lines)
+        appendWrittenLine(*text_, line, form);
+    cursor.endEditBlock();
+}
+
 void SetModel::replaceLine(const LineLink& link, const QString& line, OutputFormat form) {
     if (!text_ || !link.isAlive())
         return;

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -45,6 +46,8 @@ public:
     // Glyphor's own lines, each one edit of the text that its undo takes back whole. Appending
     // adds CR LF and the line at the end.
     void appendLine(const QString& line, OutputFormat form);
+    // Appends each line so, all in one edit.
+    void appendLines(const QStringList& lines, OutputFormat form);
     // Writes over the linked line; nothing for a link that died.
     void replaceLine(const LineLink& link, const QString& line, OutputFormat form);
 
