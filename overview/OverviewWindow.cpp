@@ -131,8 +131,7 @@ QString OverviewWindow::skippedLinesToolTip() const {
         const QString text = toQString(set.lineText(line));
         lines << QStringLiteral("Zeile %1: %2")
                      .arg(line + 1)
-                     .arg(text.isEmpty() ? QStringLiteral("(leer)")
-                          : text.size() > shownLineLength
+                     .arg(text.size() > shownLineLength
                               ? text.left(shownLineLength - 1) + QChar(0x2026)
                               : text);
     }

@@ -189,9 +189,10 @@ void TestOverviewWindow::skippedLinesAndRepeats_data() {
 
     QTest::newRow("only code lines")
         << lineA + "\r\n" + lineMinus << QString() << QStringList{"", ""};
-    QTest::newRow("one empty line") << "\r\n" + lineA << "1 Zeile übersprungen" << QStringList{""};
-    QTest::newRow("notes and blanks") << "Notiz\r\n\r\n" + lineA + "\nnoch eine\r" + lineMinus
-                                      << "3 Zeilen übersprungen" << QStringList{"", ""};
+    // Blank lines, empty or of spaces and tabs alone, are not counted.
+    QTest::newRow("one empty line") << "\r\n" + lineA << QString() << QStringList{""};
+    QTest::newRow("notes and blanks") << "Notiz\r\n\r\n" + lineA + "\n \t \nnoch eine\r" + lineMinus
+                                      << "2 Zeilen übersprungen" << QStringList{"", ""};
     QTest::newRow("the same name twice, both marked")
         << lineA + "\r\n" + lineMinus + "\r\nA: 1,2" << QString()
         << QStringList{"(doppelt)", "", "(doppelt)"};
@@ -226,7 +227,8 @@ void TestOverviewWindow::followsTheCollection() {
     collect({lineA});
     QVERIFY(!overview.followsClipboard());
     QCOMPARE(accessibleNames(overview.grid()), QStringList{lineA});
-    QCOMPARE(skippedLabel(overview), QStringLiteral("1 Zeile übersprungen"));
+    // The collection's empty first line is no skipped line.
+    QCOMPARE(skippedLabel(overview), QString());
     collect({lineMinus, lineA});
     QCOMPARE(accessibleNames(overview.grid()), (QStringList{lineA, lineMinus, lineA}));
 
@@ -268,7 +270,7 @@ void TestOverviewWindow::followsUserEditsInTheCollection() {
     box.moveCursor(QTextCursor::Start);
     QTest::keyClick(&box, Qt::Key_Return);
     QCOMPARE(accessibleNames(overview.grid()), (QStringList{lineMinus, "Z: 1,2"}));
-    QCOMPARE(skippedLabel(overview), QStringLiteral("3 Zeilen übersprungen"));
+    QCOMPARE(skippedLabel(overview), QStringLiteral("1 Zeile übersprungen"));
 
     // The last line taken out with its line break.
     box.moveCursor(QTextCursor::End);
@@ -276,7 +278,7 @@ void TestOverviewWindow::followsUserEditsInTheCollection() {
     box.moveCursor(QTextCursor::Left, QTextCursor::KeepAnchor);
     QTest::keyClick(&box, Qt::Key_Backspace);
     QCOMPARE(accessibleNames(overview.grid()), QStringList{lineMinus});
-    QCOMPARE(skippedLabel(overview), QStringLiteral("3 Zeilen übersprungen"));
+    QCOMPARE(skippedLabel(overview), QStringLiteral("1 Zeile übersprungen"));
 }
 
 void TestOverviewWindow::followsTheClipboardWithoutCollection() {
@@ -647,9 +649,11 @@ void TestOverviewWindow::skippedLinesAreListed_data() {
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QStringList>("listed");
 
-    QTest::newRow("the collection's empty first line is line 1")
-        << QStringList{lineA, "Notiz", lineMinus} << QString()
-        << QStringList{"Zeile 1: (leer)", "Zeile 3: Notiz"};
+    // The collection's empty first line is not listed, but counted as line 1; a blank line is
+    // not listed either.
+    QTest::newRow("numbered from the collection's empty first line")
+        << QStringList{lineA, "Notiz", "\t ", lineMinus} << QString()
+        << QStringList{"Zeile 3: Notiz"};
     QStringList many;
     QStringList first20;
     for (int i = 1; i <= 25; ++i) {
