@@ -39,6 +39,9 @@ OverviewWindow::OverviewWindow(OutputFormat chosen, QWidget* parent) : QWidget(p
     setWindowTitle(QStringLiteral("Zeichensatz"));
     setWindowIcon(QIcon(pictures::gear));
     setAttribute(Qt::WA_DeleteOnClose);
+    // The overview is looked at beside the editor, which has the keyboard meanwhile: a glyph's
+    // tooltip shows whichever window is active.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     readAsWindow<OverviewWindow>();
 
     source_ = new CharacterSource(chosen, this);

@@ -55,13 +55,17 @@ QList<CodeBytes> glyphBytes(const GlyphGrid& grid) {
     return bytes;
 }
 
+// A tooltip's text as the user reads it.
+QString plainText(const QString& toolTip) {
+    return QTextDocumentFragment::fromHtml(toolTip).toPlainText();
+}
+
 // The tooltip a widget shows when the pointer rests at the point, as plain text.
 QString toolTipAt(QWidget& widget, QPoint point) {
     QToolTip::hideText();
     QHelpEvent help(QEvent::ToolTip, point, widget.mapToGlobal(point));
     QCoreApplication::sendEvent(&widget, &help);
-    const QString shown = QToolTip::isVisible() ? QToolTip::text() : widget.toolTip();
-    return QTextDocumentFragment::fromHtml(shown).toPlainText();
+    return plainText(QToolTip::isVisible() ? QToolTip::text() : widget.toolTip());
 }
 
 QString skippedLabel(const OverviewWindow& overview) {
@@ -100,6 +104,8 @@ private slots:
     void onlyTheUsersChoiceReadsAgain();
     void glyphsSayTheirBytes_data();
     void glyphsSayTheirBytes();
+    void glyphToolTipsShowWhileAnotherWindowIsActive_data();
+    void glyphToolTipsShowWhileAnotherWindowIsActive();
     void skippedLinesAreListed_data();
     void skippedLinesAreListed();
     void previewDrawsWordsInTheSet();
@@ -642,6 +648,36 @@ void TestOverviewWindow::glyphsSayTheirBytes() {
     QHelpEvent help(QEvent::ToolTip, QPoint(grid.width() - 2, grid.height() - 2), QPoint());
     QCoreApplication::sendEvent(&grid, &help);
     QVERIFY(!help.isAccepted());
+}
+
+void TestOverviewWindow::glyphToolTipsShowWhileAnotherWindowIsActive_data() {
+    QTest::addColumn<QString>("active");
+    QTest::newRow("the editor") << "Form1";
+    QTest::newRow("the collection window") << "Form2";
+}
+
+// The overview is looked at while the user works in another window: a glyph's tooltip shows
+// when the pointer rests on it, woken as Qt wakes tooltips, and the other window stays active.
+void TestOverviewWindow::glyphToolTipsShowWhileAnotherWindowIsActive() {
+    QFETCH(QString, active);
+    collect({lineA, lineMinus});
+    GlyphGrid& grid = openOverview().grid();
+    QToolTip::hideText();
+    EditorDriver::moveOffWindow();
+    QWidget* window = visibleTopLevel(active);
+    QVERIFY(window);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(!grid.isActiveWindow());
+
+    const QPoint onMinus = grid.cellRect(1).center();
+    QCOMPARE(QApplication::widgetAt(grid.mapToGlobal(onMinus)), &grid);
+    QTest::mouseMove(&grid, onMinus);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(plainText(QToolTip::text()),
+             QStringLiteral("Case \"-\": i2cOut 32 : i2cOut 4 — 32, 4 (hex 20, 4)"));
+    QVERIFY(window->isActiveWindow());
+    QToolTip::hideText();
 }
 
 void TestOverviewWindow::skippedLinesAreListed_data() {
