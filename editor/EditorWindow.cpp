@@ -68,28 +68,39 @@ CollectionWindow* EditorWindow::collectionWindow() const {
     return collection_;
 }
 
+// The access keys, as the captions mark them with "&". Alt+D, Alt+B and Alt+A open the menus;
+// an open menu matches Alt+letter against its own entries first, so no entry uses D, B or A.
+// Each key is unique within its menu, the entries to come included:
+//   Datei:      Ende E
+//   Bearbeiten: Kopieren K, Einfügen E, Zeile ersetzen Z, Rückgängig R, Wiederherstellen W,
+//               Invertieren I, Links/rechts spiegeln L, Oben/unten spiegeln O,
+//               Grundzeichensatz ergänzen G, Sammeln und weiter S (the same entry reading
+//               "Ersetzen und weiter" keeps S: "&Sammeln und weiter", "Er&setzen und weiter"),
+//               Alle Zeilen umschreiben U ("Alle Zeilen &umschreiben")
+//   Ansicht:    Zeichensatz Z, Zwischenablage W ("Z&wischenablage")
+// "?" has none: it is no letter (Shift+ß on a German keyboard); F10 and the arrows reach it.
 void EditorWindow::createMenu() {
-    QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("Datei"));
+    QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("&Datei"));
     fileMenu->setObjectName(QStringLiteral("men_Datei"));
-    endAction_ = fileMenu->addAction(QStringLiteral("Ende"));
+    endAction_ = fileMenu->addAction(QStringLiteral("&Ende"));
     endAction_->setObjectName(QStringLiteral("men_datei_Ende"));
     endAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
 
-    QMenu* editMenu = menuBar()->addMenu(QStringLiteral("Bearbeiten"));
+    QMenu* editMenu = menuBar()->addMenu(QStringLiteral("&Bearbeiten"));
     editMenu->setObjectName(QStringLiteral("men_bearbeiten"));
-    copyAction_ = editMenu->addAction(QStringLiteral("Kopieren "));
+    copyAction_ = editMenu->addAction(QStringLiteral("&Kopieren "));
     copyAction_->setObjectName(QStringLiteral("men_bearbeiten_kopieren"));
     copyAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     createEditEntries(*editMenu);
 
-    QMenu* viewMenu = menuBar()->addMenu(QStringLiteral("Ansicht"));
+    QMenu* viewMenu = menuBar()->addMenu(QStringLiteral("&Ansicht"));
     viewMenu->setObjectName(QStringLiteral("men_ansicht"));
-    overviewAction_ = viewMenu->addAction(QStringLiteral("Zeichensatz"));
+    overviewAction_ = viewMenu->addAction(QStringLiteral("&Zeichensatz"));
     overviewAction_->setObjectName(QStringLiteral("men_ansicht_zeichensatz"));
     // G for the glyphs: no text box here uses Ctrl+G, and Ctrl+R and Ctrl+H, the keys of
     // replacing, stay free.
     overviewAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-    collectionAction_ = viewMenu->addAction(QStringLiteral("Zwischenablage"));
+    collectionAction_ = viewMenu->addAction(QStringLiteral("Z&wischenablage"));
     collectionAction_->setObjectName(QStringLiteral("men_ansicht_zwischenablage"));
     overviewPlace_ = new WindowGeometryMemory(this);
 
@@ -114,14 +125,15 @@ void EditorWindow::createEditEntries(QMenu& editMenu) {
         connect(addEntry(caption, name), &QAction::triggered, &document_,
                 [this, edit] { document_.editSegments(edit); });
     };
-    pasteAction_ = addEntry(QStringLiteral("Einfügen"), QStringLiteral("men_bearbeiten_einfuegen"));
+    pasteAction_ =
+        addEntry(QStringLiteral("&Einfügen"), QStringLiteral("men_bearbeiten_einfuegen"));
     pasteAction_->setShortcut(QKeySequence::Paste);
     enableWhileClipboardHoldsCodeLine(*pasteAction_, *this, SystemClipboard::instance());
     pastedLine_ = new ClipboardCodeLine(
         SystemClipboard::instance(), [this] { return set_.readingForm(); }, this);
     // R for replacing: neither the window nor its text boxes use Ctrl+R.
-    replaceLineAction_ =
-        addEntry(QStringLiteral("Zeile ersetzen"), QStringLiteral("men_bearbeiten_zeile_ersetzen"));
+    replaceLineAction_ = addEntry(QStringLiteral("&Zeile ersetzen"),
+                                  QStringLiteral("men_bearbeiten_zeile_ersetzen"));
     replaceLineAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     replaceLineAction_->setEnabled(false);
     // One key between characters: gather this one and go on to the next name, or, while the
@@ -131,11 +143,11 @@ void EditorWindow::createEditEntries(QMenu& editMenu) {
     goOnAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return),
                                QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Enter)});
     addHistoryEntries(editMenu, document_.history());
-    addSegmentEdit(QStringLiteral("Invertieren"), QStringLiteral("men_bearbeiten_invertieren"),
+    addSegmentEdit(QStringLiteral("&Invertieren"), QStringLiteral("men_bearbeiten_invertieren"),
                    inverted);
-    addSegmentEdit(QStringLiteral("Links/rechts spiegeln"),
+    addSegmentEdit(QStringLiteral("&Links/rechts spiegeln"),
                    QStringLiteral("men_bearbeiten_spiegeln_lr"), mirroredLeftRight);
-    addSegmentEdit(QStringLiteral("Oben/unten spiegeln"),
+    addSegmentEdit(QStringLiteral("&Oben/unten spiegeln"),
                    QStringLiteral("men_bearbeiten_spiegeln_ou"), mirroredTopBottom);
     editMenu.addSeparator();
     readySetAction_ = addEntry(QStringLiteral("&Grundzeichensatz ergänzen"),

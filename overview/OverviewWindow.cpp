@@ -41,6 +41,9 @@ OverviewWindow::OverviewWindow(SetModel& set, QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Zeichensatz"));
     setWindowIcon(QIcon(pictures::gear));
     setAttribute(Qt::WA_DeleteOnClose);
+    // The overview is looked at beside the editor, which has the keyboard meanwhile: a glyph's
+    // tooltip shows whichever window is active.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     readAsWindow<OverviewWindow>();
 
     skippedLabel_ = new QLabel(this);
@@ -151,8 +154,7 @@ QString OverviewWindow::skippedLinesToolTip() const {
         const QString text = toQString(set.lineText(line));
         lines << QStringLiteral("Zeile %1: %2")
                      .arg(line + 1)
-                     .arg(text.isEmpty() ? QStringLiteral("(leer)")
-                          : text.size() > shownLineLength
+                     .arg(text.size() > shownLineLength
                               ? text.left(shownLineLength - 1) + QChar(0x2026)
                               : text);
     }

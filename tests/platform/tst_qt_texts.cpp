@@ -23,6 +23,7 @@
 
 using glyphor::test::EditorDriver;
 using glyphor::test::requireChild;
+using glyphor::test::withoutAccessKey;
 
 namespace {
 
@@ -44,12 +45,7 @@ struct Entry {
 Entry visibleEntry(const QAction& action) {
     const QString text = action.text();
     const qsizetype tab = text.indexOf(u'\t');
-    QString label = text.left(tab);
-    // "&&" is a literal ampersand; a single "&" only marks the mnemonic.
-    label.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    label.remove(u'&');
-    label.replace(u'\x01', u'&');
-    return {label, tab < 0 ? QString() : text.mid(tab + 1)};
+    return {withoutAccessKey(text.left(tab)), tab < 0 ? QString() : text.mid(tab + 1)};
 }
 
 // The entries of the context menu a right click on the text box opens.
@@ -196,7 +192,7 @@ void TestQtTexts::menuShortcutsReadGerman() {
     EditorDriver driver;
     QVERIFY(driver.isReady());
     const auto& menuAction = requireChild<QAction>(driver.editor(), action);
-    QCOMPARE(menuAction.text(), entry);
+    QCOMPARE(withoutAccessKey(menuAction.text()), entry);
     // What the menu draws to the right of the entry.
     QCOMPARE(menuAction.shortcut().toString(QKeySequence::NativeText), shortcut);
 }
