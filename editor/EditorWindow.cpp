@@ -383,6 +383,8 @@ void EditorWindow::collectAndGoOn() {
     const std::u16string next = proposedNextName(
         document_.name(), [this](std::u16string_view name) { return set_.collectionHasNamed(name); });
     document_.changeCharacter({.name = next, .format = document_.format(), .segments = {}});
+    // The collection window may have opened in front: the keyboard stays here.
+    activateWindow();
     nameBox_->setFocus(Qt::ShortcutFocusReason);
     nameBox_->selectAll();
 }
