@@ -212,7 +212,10 @@ std::optional<Character> readCodeLine(std::u16string_view line, OutputFormat cho
 
 std::u16string rewrittenCodeLine(std::u16string_view line, const CodeLineParts& parts,
                                  OutputFormat form) {
-    std::u16string rewritten(line.substr(0, parts.codeStart));
+    // A pair's name is all that comes before its colon: indentation before a named pair would
+    // become part of its name, so a named pair begins the line.
+    const bool namedPair = form != OutputFormat::WithCode && !parts.character.name.empty();
+    std::u16string rewritten(line.substr(0, namedPair ? 0 : parts.codeStart));
     rewritten += codeLine(parts.character.name, parts.character.segments, form);
     rewritten += line.substr(parts.codeEnd);
     return rewritten;

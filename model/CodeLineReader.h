@@ -35,7 +35,8 @@ struct CodeLineParts {
 std::optional<CodeLineParts> readCodeLineParts(std::u16string_view line, OutputFormat chosen);
 
 // The line with its code written anew in a form, as codeLine() writes it, the same name and
-// segments; its indentation and what follows its code stay as they are.
+// segments; its indentation and what follows its code stay as they are. Only a named pair begins
+// the line, since whatever stands before its colon is its name.
 std::u16string rewrittenCodeLine(std::u16string_view line, const CodeLineParts& parts,
                                  OutputFormat form);
 

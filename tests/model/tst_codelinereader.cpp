@@ -149,6 +149,8 @@ private slots:
     void firstCodeLine();
     void codeLinesOfText_data();
     void codeLinesOfText();
+    void rewrittenKeepsWhatIsNotCode_data();
+    void rewrittenKeepsWhatIsNotCode();
 };
 
 void TestCodeLineReader::readsBackEveryBytePair_data() {
@@ -417,6 +419,43 @@ void TestCodeLineReader::codeLinesOfText() {
     if (got != read.lines.end())
         QFAIL((describe(*got) + " instead of " + describe(*wanted)).constData());
     QCOMPARE(read.skipped, skipped);
+}
+
+void TestCodeLineReader::rewrittenKeepsWhatIsNotCode_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("hex");
+    QTest::addColumn<QString>("withCode");
+
+    QTest::newRow("pair") << "A: 119,34" << "A: 77,22" << "Case \"A\": i2cOut 119 : i2cOut 34";
+    QTest::newRow("indented line with code")
+        << "\tcase \"x\" : I2COUT 1 : i2cout 2" << "x: 1,2" << "\tCase \"x\": i2cOut 1 : i2cOut 2";
+    QTest::newRow("trailing comment") << "Case \"'\": i2cOut 16 : i2cOut 0  ' Strich"
+                                      << "': 10,0  ' Strich" << "Case \"'\": i2cOut 16 : i2cOut 0  ' Strich";
+    QTest::newRow("name with blanks") << " b : 99,200'x" << " b : 63,C8'x"
+                                      << "Case \" b \": i2cOut 99 : i2cOut 200'x";
+    QTest::newRow("indented pair without a name") << "  10 , 20" << "  A,14"
+                                                 << "  Case \"\": i2cOut 10 : i2cOut 20";
+}
+
+// Only the code of a line is written anew: its indentation, the blanks after it and a comment
+// stay as they were, and what it says stays the same.
+void TestCodeLineReader::rewrittenKeepsWhatIsNotCode() {
+    QFETCH(QString, line);
+    QFETCH(QString, hex);
+    QFETCH(QString, withCode);
+    const std::u16string text = line.toStdU16String();
+    const std::optional<CodeLineParts> parts = readCodeLineParts(text, OutputFormat::Decimal);
+    QVERIFY(parts);
+    QCOMPARE(readCodeLine(text, OutputFormat::Decimal), std::optional(parts->character));
+    for (const auto& [form, expected] : {std::pair{OutputFormat::Hex, hex},
+                                         std::pair{OutputFormat::WithCode, withCode}}) {
+        const std::u16string rewritten = rewrittenCodeLine(text, *parts, form);
+        QCOMPARE(QString::fromStdU16String(rewritten), expected);
+        const std::optional<Character> again = readCodeLine(rewritten, form);
+        QVERIFY(again);
+        QCOMPARE(again->segments, parts->character.segments);
+        QCOMPARE(again->name, parts->character.name);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestCodeLineReader)

@@ -228,8 +228,8 @@ void TestSetModel::editorLineIsReportedAsItMoves() {
 
 // A table of the user's: a comment, a blank line, the three forms, a trailing comment, an
 // indented line with code, and a line Glyphor wrote in hex. Rewritten in hex, every code line
-// says the same in hex and counts as written so; the rest stays byte for byte, and one undo
-// brings the table back.
+// says the same in hex, with the same name (so the indented one begins its line as a pair must)
+// and counts as written so; the rest stays byte for byte, and one undo brings the table back.
 void TestSetModel::rewriteAllKeepsWhatIsNoCode() {
     SetModel set;
     QTextDocument& text = set.openText();
@@ -244,6 +244,13 @@ void TestSetModel::rewriteAllKeepsWhatIsNoCode() {
     set.appendLine(QStringLiteral("e: 10,20"), OutputFormat::Hex);
     const QList<QPair<int, int>> bytes = glyphBytes(set);
     QCOMPARE(bytes.size(), 5);
+    const auto names = [&set] {
+        QStringList all;
+        for (int i = 0; i < set.glyphs().glyphCount(); ++i)
+            all << QString::fromStdU16String(set.glyphs().glyph(i).name);
+        return all;
+    };
+    const QStringList named = names();
     set.choose(OutputFormat::Hex);
     QCOMPARE(set.linesInOtherForm(), 3); // the two lines with code and the decimal pair
     const std::shared_ptr<LineLink> link = set.linkLine(4);
@@ -251,7 +258,7 @@ void TestSetModel::rewriteAllKeepsWhatIsNoCode() {
 
     set.rewriteAll(OutputFormat::Hex);
     const QStringList expected{"' Zeichen des Displays", "", "A: 77,22",
-                               "b: 63,C8  ' von Hand", "c: 1F,80", "    d: 1,2 ' eingerückt",
+                               "b: 63,C8  ' von Hand", "c: 1F,80", "d: 1,2 ' eingerückt",
                                "irgendein Text", "e: 10,20"};
     QCOMPARE(text.toPlainText().split(u'\n'), expected);
     for (QTextBlock block = text.firstBlock(); block.isValid(); block = block.next()) {
@@ -259,6 +266,7 @@ void TestSetModel::rewriteAllKeepsWhatIsNoCode() {
         QCOMPARE(writtenForm(block), code ? std::optional(OutputFormat::Hex) : std::nullopt);
     }
     QCOMPARE(glyphBytes(set), bytes);
+    QCOMPARE(names(), named);
     QCOMPARE(set.linesInOtherForm(), 0);
     QCOMPARE(set.editorLine(), 4);
     // Read as decimal now, the lines still say the same: they carry their form.
