@@ -4,9 +4,12 @@
 // server with the accessibility bus up (see with_accessibility_bus.sh); the events are taken
 // here before they would go onto the bus.
 
+#include "overview/GlyphGrid.h"
 #include "tests/support/EditorDriver.h"
 
 #include <QAccessible>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 
 #include <memory>
 #include <vector>
@@ -61,6 +64,7 @@ private slots:
     void switchAnnouncesCheckedAndTheNewLine();
     void editsAnnounceTheNewLine_data();
     void editsAnnounceTheNewLine();
+    void focusedGlyphIsToldWhereItWent();
 
 private:
     QAccessibleInterface* figure();
@@ -252,6 +256,33 @@ void TestAccessibleAnnouncements::editsAnnounceTheNewLine() {
     QCOMPARE(d->code(), line);
     QCOMPARE(codeValuesHeard(), QStringList{line});
     QCOMPARE(codeTextsHeard(), QStringList{line});
+}
+
+// The focus on the 7 of K and 7 stays on the 7 when a line is typed above the K, and a screen
+// reader is told where the 7 is now.
+void TestAccessibleAnnouncements::focusedGlyphIsToldWhereItWent() {
+    const QString seven = QStringLiteral("Case \"7\": i2cOut 8 : i2cOut 137");
+    for (const QString& line : {QStringLiteral("Case \"K\": i2cOut 144 : i2cOut 66"), seven}) {
+        d->codeBox().setText(line);
+        d->collect();
+    }
+    d->trigger(QStringLiteral("men_ansicht_zeichensatz"));
+    QWidget* overview = visibleTopLevel(QStringLiteral("Zeichensatz"));
+    QVERIFY(overview);
+    QVERIFY(QTest::qWaitForWindowActive(overview));
+    auto& grid = requireChild<GlyphGrid>(*overview, QStringLiteral("Glyphen"));
+    grid.setFocus();
+    QTRY_VERIFY(grid.hasFocus());
+    grid.setFocusedGlyph(1);
+    heard().clear();
+
+    auto& box = requireChild<QPlainTextEdit>(*d->collectionWindow(), QStringLiteral("Zwischenablage"));
+    QTextCursor start(box.document());
+    start.insertText(QStringLiteral("Z: 1,2\n"));
+    QCOMPARE(grid.focusedGlyph(), 2);
+    const std::vector<QAccessibleInterface*> focuses = focusesHeard();
+    QVERIFY(!focuses.empty());
+    QCOMPARE(focuses.back()->text(QAccessible::Name), seven);
 }
 
 QTEST_MAIN(TestAccessibleAnnouncements)
