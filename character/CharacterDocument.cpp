@@ -72,10 +72,6 @@ void CharacterDocument::openFromLine(const Character& after, int line) {
     take(after, set_.linkLine(line));
 }
 
-int CharacterDocument::linkedLine() const {
-    return set_.editorLine();
-}
-
 void CharacterDocument::take(const Character& after, std::shared_ptr<LineLink> link) {
     record(history_, std::make_unique<CharacterStep>(*this, set_.editorLink(), after,
                                                      std::move(link)));

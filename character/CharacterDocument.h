@@ -70,8 +70,6 @@ public:
     // The same with the character of a line of the set, which the document is then linked to. It
     // is a step even when the character is the one shown: its link is new.
     void openFromLine(const Character& after, int line);
-    // The line of the set the character came from, or -1.
-    int linkedLine() const;
 
     void writeCodeLine() { emit codeLineWritten(); }
 

@@ -58,10 +58,11 @@ EditorWindow::EditorWindow(QWidget* parent)
     load();
 }
 
-// The windows that show the set go before it.
+// The windows that show the set go before it, and nobody hears it close its text as it goes.
 EditorWindow::~EditorWindow() {
     delete overview_.data();
     delete collection_.data();
+    set_.disconnect();
 }
 
 CollectionWindow* EditorWindow::collectionWindow() const {

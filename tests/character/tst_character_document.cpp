@@ -3,7 +3,10 @@
 
 #include "character/CharacterDocument.h"
 #include "model/SegmentMirror.h"
+#include "set/LineForms.h"
 #include "set/SetModel.h"
+
+#include <QTextDocument>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -86,6 +89,7 @@ private slots:
     void nameAndFormAreNoSteps();
     void editThatChangesNothingIsNoStep();
     void segmentEditsAreSteps();
+    void linkGoesWithItsSteps();
 };
 
 void TestCharacterDocument::startsUnlitWithoutHighlight() {
@@ -401,6 +405,36 @@ void TestCharacterDocument::segmentEditsAreSteps() {
         document.history().undo();
     }
     QCOMPARE(litSegments(document), start);
+}
+
+// The link to a line of the set is part of each step that brings a whole character: presses
+// keep it, undo and redo bring back the link of their step, and a paste ends it until undone.
+void TestCharacterDocument::linkGoesWithItsSteps() {
+    SetModel set;
+    set.openText();
+    set.appendLines({QStringLiteral("K: 1,2"), QStringLiteral("7: 8,9")}, OutputFormat::Decimal);
+    CharacterDocument document(set);
+    const Character seven{u"7", OutputFormat::Decimal, {8, 9}};
+    document.openFromLine(seven, 2);
+    QCOMPARE(set.editorLine(), 2);
+    document.pressSegment(0);
+    QCOMPARE(set.editorLine(), 2);
+    document.changeCharacter({u"P", OutputFormat::Decimal, {1, 2}});
+    QCOMPARE(set.editorLine(), -1);
+    document.history().undo(); // the paste
+    QCOMPARE(set.editorLine(), 2);
+    document.history().undo(); // the press
+    QCOMPARE(set.editorLine(), 2);
+    document.history().undo(); // the opening
+    QCOMPARE(set.editorLine(), -1);
+    QCOMPARE(document.character(), Character{});
+    document.history().redo();
+    QCOMPARE(set.editorLine(), 2);
+    QCOMPARE(document.character(), seven);
+    // The same character opened again from its line is a step all the same.
+    const int steps = document.history().index();
+    document.openFromLine(seven, 2);
+    QCOMPARE(document.history().index(), steps + 1);
 }
 
 QTEST_MAIN(TestCharacterDocument)
