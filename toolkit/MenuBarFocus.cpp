@@ -13,6 +13,10 @@ MenuBarFocus::MenuBarFocus(QMenuBar& bar) : QObject(&bar), bar_(bar) {
     bar_.installEventFilter(this);
     for (const QAction* entry : bar_.actions())
         watchMenu(*entry);
+    // An entry chosen by the keyboard leaves the bar as Escape does: the control gets the
+    // keyboard back, once the menu has closed.
+    connect(&bar_, &QMenuBar::triggered, this,
+            [this] { QMetaObject::invokeMethod(this, &MenuBarFocus::giveBack, Qt::QueuedConnection); });
 }
 
 void MenuBarFocus::watchMenu(const QAction& entry) {

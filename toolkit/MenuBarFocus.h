@@ -16,7 +16,7 @@ namespace glyphor {
 // alone while the bar has the keyboard) opens its menu the same way, where Qt would choose the
 // menu's first entry, so that Enter right after it would carry that entry out. In an open menu
 // Alt and a letter choose that menu's entry, where Qt's style would close the menu on Alt.
-// Escape leaving the bar gives the keyboard back to the control it came from. (Qt keeps its own
+// Escape leaving the bar, or an entry chosen, gives the keyboard back to the control it came from. (Qt keeps its own
 // keyboard mode of the bar private; a bar given the focus from outside keeps it after Escape.)
 class MenuBarFocus : public QObject {
     Q_OBJECT

@@ -537,6 +537,10 @@ void TestEditorWindowEditing::accessKeysChooseEntries() {
 
     pressKeys(keys);
     QCOMPARE(triggered, reached);
+    // The keyboard is back where it was once an entry of this window is carried out, not left
+    // on the bar.
+    if (QStringList{"Kopieren ", "Invertieren", "Oben/unten spiegeln"}.contains(reached))
+        QTRY_COMPARE(QApplication::focusWidget(), &driver().control<QWidget>(QStringLiteral("Command_copy")));
 }
 
 QTEST_MAIN(TestEditorWindowEditing)
