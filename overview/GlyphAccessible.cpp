@@ -49,6 +49,9 @@ QAccessible::State GlyphAccessible::state() const {
     state.focused = g->hasFocus() && g->focusedGlyph() == index_;
     state.selected = g->focusedGlyph() == index_;
     state.invisible = !g->isVisible();
+    // A glyph scrolled out of the view is there, but not on the screen: a click at its place
+    // would land elsewhere.
+    state.offscreen = !g->visibleRegion().intersects(g->cellRect(index_));
     return state;
 }
 

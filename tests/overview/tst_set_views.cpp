@@ -7,6 +7,7 @@
 #include "set/SetModel.h"
 #include "tests/support/EditorTest.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -269,6 +270,14 @@ void TestSetViews::readySetAddsWhatTheCollectionLacks() {
     QCOMPARE(grid.glyphCount(), 95);
     for (int glyph = 0; glyph < grid.glyphCount(); ++glyph)
         QCOMPARE(grid.set().glyph(glyph).format, OutputFormat::Hex);
+    // Glyphs scrolled out of the view are not on the screen for assistive technology.
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&grid);
+    QVERIFY(!list->child(0)->state().offscreen);
+    QVERIFY(list->child(94)->state().offscreen);
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_End);
+    QVERIFY(!list->child(94)->state().offscreen);
+    QVERIFY(list->child(0)->state().offscreen);
     QPlainTextEdit& box = collectionBox();
     box.setFocus();
     QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
