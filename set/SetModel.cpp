@@ -6,6 +6,7 @@
 #include "model/CodeLineReader.h"
 #include "toolkit/QtText.h"
 
+#include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -30,28 +31,28 @@ QString joined(const std::vector<QString>& lines, size_t first, size_t end) {
 
 } // namespace
 
-// What an edit did to the text, told by its lines before and after, with the lines both have in
-// common at either end taken off: then the characters at either end. A whole line removed or
-// added stays a whole line with its line break.
+// What an edit did to the text, told by its lines before and after from where it began, with the
+// lines both have in common at the end taken off: then the characters at either end. A whole
+// line removed or added stays a whole line with its line break.
 TextEdit SetModel::editBetween(const std::vector<QString>& before,
-                               const std::vector<QString>& after, size_t head, size_t tail,
-                               int firstLine, int start) const {
-    for (size_t i = 0; i < head; ++i)
-        start += static_cast<int>(after[i].size()) + 1;
-    QString old = joined(before, head, before.size() - tail);
-    QString now = joined(after, head, after.size() - tail);
-    const bool lineFollows = firstLine + static_cast<int>(after.size() - tail) < text_->blockCount();
+                               const std::vector<QString>& after, size_t tail, int firstLine,
+                               int start) const {
+    const size_t removedLines = before.size() - tail;
+    const size_t addedLines = after.size() - tail;
+    QString old = joined(before, 0, removedLines);
+    QString now = joined(after, 0, addedLines);
+    const bool lineFollows = firstLine + static_cast<int>(addedLines) < text_->blockCount();
     if (lineFollows) {
         // Lines that end in their line break.
-        if (before.size() - tail > head)
+        if (removedLines > 0)
             old += lineBreak;
-        if (after.size() - tail > head)
+        if (addedLines > 0)
             now += lineBreak;
-    } else if (firstLine + static_cast<int>(head) > 0) {
+    } else if (firstLine > 0) {
         // The last lines of the text: they begin with the line break of the line before.
-        if (before.size() - tail > head)
+        if (removedLines > 0)
             old.prepend(lineBreak);
-        if (after.size() - tail > head)
+        if (addedLines > 0)
             now.prepend(lineBreak);
         start -= 1;
     }
@@ -139,6 +140,8 @@ void SetModel::replaceLine(const LineLink& link, const QString& line, OutputForm
 void SetModel::rewriteAll(OutputFormat form) {
     if (!text_)
         return;
+    // Every line stays where it is, and so does every link to one.
+    const QScopedValueRollback inPlace(rewritingInPlace_, true);
     QTextCursor cursor(text_);
     cursor.beginEditBlock();
     for (int glyph = 0; glyph < set_.glyphCount(); ++glyph) {
@@ -239,22 +242,18 @@ void SetModel::followLinks(int firstLine, int replaced, const std::vector<TextLi
     std::vector<QString> after;
     for (const TextLine& line : lines)
         after.push_back(toQString(line.text));
-    // The text reports a change of a line's form as a change of the line and its line break, and
-    // an edit within a line as one of the whole lines it touched: the lines both have in common
-    // at either end are no part of the edit.
-    const size_t shorter = std::min(before.size(), after.size());
-    size_t head = 0;
-    while (head < shorter && before[head] == after[head])
-        ++head;
-    size_t tail = 0;
-    while (tail < shorter - head &&
-           before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
-        ++tail;
-    if (before.size() == after.size()) {
+    if (rewritingInPlace_ || sayTheSame(firstLine, before, lines)) {
         followLinesInPlace(before, after, start);
         return;
     }
-    const TextEdit edit = editBetween(before, after, head, tail, firstLine, start);
+    // The edit begins where the text says, at the first of these lines. It reports a change of
+    // a line's form as a change of the line and its line break, and an edit within a line as one
+    // of the whole lines it touched: the lines both have in common at the end are no part of it.
+    const size_t shorter = std::min(before.size(), after.size());
+    size_t tail = 0;
+    while (tail < shorter && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    const TextEdit edit = editBetween(before, after, tail, firstLine, start);
     std::erase_if(links_, [&edit](const std::weak_ptr<LineLink>& weak) {
         const std::shared_ptr<LineLink> link = weak.lock();
         if (!link)
@@ -267,6 +266,27 @@ void SetModel::followLinks(int firstLine, int replaced, const std::vector<TextLi
         link->span_ = *followed;
         return false;
     });
+}
+
+// As many lines as before, and each changed one is a code line that says the same character as
+// before in other words, as after a rewrite or its undo: the lines stayed where they were.
+bool SetModel::sayTheSame(int firstLine, const std::vector<QString>& before,
+                          const std::vector<TextLine>& after) const {
+    if (before.size() != after.size())
+        return false;
+    for (size_t i = 0; i < before.size(); ++i) {
+        if (before[i] == toQString(after[i].text))
+            continue;
+        const int glyph = set_.glyphOfLine(firstLine + static_cast<int>(i));
+        if (glyph < 0)
+            return false;
+        const Character& was = set_.glyph(glyph);
+        const std::optional<Character> is =
+            readCodeLine(after[i].text, after[i].written.value_or(readingForm()));
+        if (!is || is->name != was.name || is->segments != was.segments)
+            return false;
+    }
+    return true;
 }
 
 // As many lines as before, each changed in place or not at all: every link stays on its line.

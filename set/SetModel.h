@@ -97,10 +97,12 @@ signals:
 private:
     void readChange(int position, int removed, int added);
     // Moves the links as the lines from firstLine on, starting at that position in the text,
-    // were replaced.
+    // were replaced; while the model rewrites lines in place, each link stays on its line.
     void followLinks(int firstLine, int replaced, const std::vector<TextLine>& lines, int start);
     TextEdit editBetween(const std::vector<QString>& before, const std::vector<QString>& after,
-                         size_t head, size_t tail, int firstLine, int start) const;
+                         size_t tail, int firstLine, int start) const;
+    bool sayTheSame(int firstLine, const std::vector<QString>& before,
+                    const std::vector<TextLine>& after) const;
     void followLinesInPlace(const std::vector<QString>& before, const std::vector<QString>& after,
                             int start);
     void report(const CharacterSet::Change& change);
@@ -112,6 +114,8 @@ private:
     std::vector<std::weak_ptr<LineLink>> links_;
     std::shared_ptr<LineLink> editorLink_;
     int shownEditorLine_ = -1;
+    // While the model rewrites lines in place.
+    bool rewritingInPlace_ = false;
 };
 
 } // namespace glyphor

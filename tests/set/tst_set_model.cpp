@@ -52,6 +52,7 @@ private slots:
     void linksFollowTheirLinesAndDieWithThem();
     void editorLineIsReportedAsItMoves();
     void rewriteAllKeepsWhatIsNoCode();
+    void linksTellTwinLinesApart();
     void appendedLinesAreOneEdit();
 };
 
@@ -277,6 +278,31 @@ void TestSetModel::rewriteAllKeepsWhatIsNoCode() {
     QCOMPARE(text.toPlainText(), QString(table + QStringLiteral("\ne: 10,20")));
     QCOMPARE(writtenForm(text.findBlockByNumber(3)), std::nullopt);
     QCOMPARE(set.editorLine(), 4);
+}
+
+// Two lines alike side by side: the link stays with its own, wherever the edit was made; text
+// pasted over all lines takes every link, however many lines it brings.
+void TestSetModel::linksTellTwinLinesApart() {
+    SetModel set;
+    QTextDocument& text = set.openText();
+    set.appendLines({QStringLiteral("A: 1,2"), QStringLiteral("A: 1,2")}, OutputFormat::Decimal);
+    const std::shared_ptr<LineLink> second = set.linkLine(2);
+    const std::shared_ptr<LineLink> first = set.linkLine(1);
+    // The first erased with its line break, from its start to the start of the second.
+    QTextCursor erase(&text);
+    erase.setPosition(text.findBlockByNumber(1).position());
+    erase.setPosition(text.findBlockByNumber(2).position(), QTextCursor::KeepAnchor);
+    erase.removeSelectedText();
+    QVERIFY(!first->isAlive());
+    QCOMPARE(set.lineOf(second.get()), 1);
+    // A copy of it pasted right before it: the link goes down with its line.
+    typeAt(text, text.findBlockByNumber(1).position(), QStringLiteral("A: 1,2\n"));
+    QCOMPARE(set.lineOf(second.get()), 2);
+    // All of it pasted over by as many lines.
+    QTextCursor all(&text);
+    all.select(QTextCursor::Document);
+    insertKeepingForms(all, QStringLiteral("x\ny\nz"));
+    QVERIFY(!second->isAlive());
 }
 
 // The ready set goes in as one edit: one undo takes all of it.
