@@ -24,6 +24,7 @@
 #include "tests/reliability/PlatformMetrics.h"
 #include "tests/reliability/ReferenceCodeLine.h"
 #include "tests/reliability/ReferenceLayout.h"
+#include "tests/reliability/ReferenceReader.h"
 #include "tests/reliability/ReferenceZones.h"
 #include "tests/reliability/SequenceRunner.h"
 
@@ -93,6 +94,10 @@ private slots:
     void referenceZones();
     void referenceCodeLine_data();
     void referenceCodeLine();
+    void referenceReader_data();
+    void referenceReader();
+    void referenceLines_data();
+    void referenceLines();
 
     void randomSequences();
 
@@ -169,6 +174,99 @@ void TestRandomSequences::referenceCodeLine() {
     QFETCH(Format, format);
     QFETCH(QString, line);
     QCOMPARE(ReferenceCodeLine::line(lit, name, format), line);
+}
+
+// The reader decides every glyph the model expects: the grammar's corners, by hand.
+void TestRandomSequences::referenceReader_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<Format>("form");
+    QTest::addColumn<bool>("isCode");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Format>("format");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+
+    const auto code = [](const char* tag, const QString& line, Format form, const QString& name,
+                         Format format, int first, int second) {
+        QTest::newRow(tag) << line << form << true << name << format << first << second;
+    };
+    const auto none = [](const char* tag, const QString& line) {
+        QTest::newRow(tag) << line << Format::Decimal << false << QString() << Format::WithCode << 0
+                           << 0;
+    };
+    code("line with code, whatever the form", "Case \"A\": i2cOut 119 : i2cOut 34", Format::Hex,
+         "A", Format::WithCode, 119, 34);
+    code("indented, any letter case, blanks optional", "\t case\"A\"  :I2COUT  7:i2cout\t8",
+         Format::Decimal, "A", Format::WithCode, 7, 8);
+    code("leading zeros", "Case \"A\": i2cOut 0007 : i2cOut 000", Format::Decimal, "A",
+         Format::WithCode, 7, 0);
+    code("a quote in the name", "Case \"a\"b\": i2cOut 1 : i2cOut 2", Format::Decimal, "a\"b",
+         Format::WithCode, 1, 2);
+    code("a comment after the bytes", "Case \"x\": i2cOut 1 : i2cOut 2 ' note", Format::Decimal,
+         "x", Format::WithCode, 1, 2);
+    code("the whole line before a comment",
+         "Case \"x\": i2cOut 1 : i2cOut 2 ' \"y\": i2cOut 3 : i2cOut 4", Format::Decimal,
+         "x\": i2cOut 1 : i2cOut 2 ' \"y", Format::WithCode, 3, 4);
+    none("no blank after i2cOut", "Case \"A\": i2cOut7 : i2cOut 8");
+    none("a byte above 255 with code", "Case \"A\": i2cOut 256 : i2cOut 8");
+    none("something after the bytes", "Case \"A\": i2cOut 1 : i2cOut 2 x");
+    none("hex digits in a line with code", "Case \"A\": i2cOut 1F : i2cOut 2");
+    code("plain digits, decimal", "A: 12,34", Format::Decimal, "A", Format::Decimal, 12, 34);
+    code("plain digits, hex", "A: 12,34", Format::Hex, "A", Format::Hex, 0x12, 0x34);
+    code("plain digits, the form mit Code reads decimal", "A: 12,34", Format::WithCode, "A",
+         Format::Decimal, 12, 34);
+    code("a hex letter is hex", "A: 1F,2", Format::Decimal, "A", Format::Hex, 31, 2);
+    code("small letters", "A: 1f,0a", Format::Decimal, "A", Format::Hex, 31, 10);
+    code("too big for hex reads decimal", "A: 200,34", Format::Hex, "A", Format::Decimal, 200, 34);
+    none("too big for either", "A: 300,1");
+    code("no name", "12,34", Format::Decimal, "", Format::Decimal, 12, 34);
+    code("indented without a name", "  12 ,\t34  ", Format::Decimal, "", Format::Decimal, 12, 34);
+    code("an empty name", ": 5,6", Format::Decimal, "", Format::Decimal, 5, 6);
+    none("a word before the digits", "x 12,34");
+    code("the name runs to the last colon", "a:b: 1,2", Format::Decimal, "a:b", Format::Decimal, 1,
+         2);
+    code("blanks around the name stay", " A : 1,2", Format::Decimal, " A ", Format::Decimal, 1, 2);
+    code("a pair before a comment", "it's: 1,2 ' note", Format::Decimal, "it's", Format::Decimal, 1,
+         2);
+    code("the whole line before a comment", "A: 1,2 'x: 3,4", Format::Decimal, "A: 1,2 'x",
+         Format::Decimal, 3, 4);
+    code("a lone surrogate in the name", QString(QChar(0xD800)) + ": 1,2", Format::Decimal,
+         QString(QChar(0xD800)), Format::Decimal, 1, 2);
+    none("an empty line", "");
+}
+
+void TestRandomSequences::referenceReader() {
+    QFETCH(QString, line);
+    QFETCH(Format, form);
+    QFETCH(bool, isCode);
+    const std::optional<ReadCharacter> read = ReferenceReader::read(line, form);
+    QCOMPARE(read.has_value(), isCode);
+    if (!read)
+        return;
+    QFETCH(QString, name);
+    QFETCH(Format, format);
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QCOMPARE(read->name, name);
+    QCOMPARE(read->format, format);
+    QCOMPARE(read->first, first);
+    QCOMPARE(read->second, second);
+}
+
+void TestRandomSequences::referenceLines_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("every kind of line break") << "a\r\nb\nc\rd" << QStringList{"a", "b", "c", "d"};
+    QTest::newRow("a last line break starts no line") << "a\r\n" << QStringList{"a"};
+    QTest::newRow("empty lines") << "\r\n\r\nx" << QStringList{"", "", "x"};
+    QTest::newRow("no text, no line") << "" << QStringList{};
+}
+
+void TestRandomSequences::referenceLines() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    QCOMPARE(ReferenceReader::lines(text), lines);
 }
 
 void TestRandomSequences::randomSequences() {
