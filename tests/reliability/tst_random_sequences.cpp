@@ -12,7 +12,8 @@
 //   GLYPHOR_RANDOM_VERBOSE=1  print every action as it is applied
 //
 // A failure prints the seed, the number of actions up to the first difference (re-run from a
-// fresh start to confirm it), and a shortened sequence that still fails, with every action.
+// fresh start to confirm it), and a shortened sequence that still fails in the same properties,
+// with every action.
 // Replay one seed:
 //   GLYPHOR_RANDOM_SEED=123 GLYPHOR_RANDOM_SEQUENCES=1 GLYPHOR_RANDOM_VERBOSE=1
 //       QT_QPA_PLATFORM=offscreen ./tst_random_sequences randomSequences
@@ -322,8 +323,12 @@ QString TestRandomSequences::failureReport(std::uint32_t seed, const std::vector
 
     report += describeAll(prefix);
     if (again.failed()) {
-        const auto fails = [this](const std::vector<Action>& candidate) {
-            return runner_->run(candidate, true).failed();
+        // A shorter sequence counts only if it shows the same fault: one that differs in other
+        // properties may have slipped to another fault on the way.
+        const QStringList properties = again.differingProperties();
+        const auto fails = [this, &properties](const std::vector<Action>& candidate) {
+            const RunOutcome tried = runner_->run(candidate, true);
+            return tried.failed() && tried.differingProperties() == properties;
         };
         const std::vector<Action> minimal = minimalFailingSequence(prefix, fails, 400);
         report += QStringLiteral("Shortened to %1 actions:\n").arg(minimal.size());
