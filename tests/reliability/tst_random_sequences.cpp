@@ -1,9 +1,14 @@
 // Seeded random sequences of user actions, driven through the real windows on the offscreen
 // platform and checked after every action against an independent reference model of the
-// program (ReferenceProgram): segment colours and draw modes, Segment_aktiv, the two text
-// boxes, the checked option, the collection window and its text, the info window, the
-// clipboard, and how often the program has ended (its last window closed). After the end of
-// the program a new one is started and the sequence goes on.
+// program (ReferenceProgram): segment colours and draw modes, Segment_aktiv, the segments'
+// accessible states, the two text boxes, the checked option, whether "Zeile ersetzen" is
+// enabled, the collection window and its text, the overview (each glyph's accessible
+// description, its marks, the glyph with the keyboard focus), the info window, the clipboard,
+// and how often the program has ended (its last window closed). After the end of the program a
+// new one is started and the sequence goes on. The actions cover the work on a character set:
+// gathering, the options by pointer, keys and assistive technology, "Einfügen", the editor's
+// undo and redo, the overview and its glyphs, "Zeile ersetzen", whole lines pasted into and
+// erased from the collection, and the collection's own undo and redo.
 //
 // Environment:
 //   GLYPHOR_RANDOM_SEQUENCES  number of sequences (default 300)
@@ -17,6 +22,7 @@
 // Replay one seed:
 //   GLYPHOR_RANDOM_SEED=123 GLYPHOR_RANDOM_SEQUENCES=1 GLYPHOR_RANDOM_VERBOSE=1
 //       QT_QPA_PLATFORM=offscreen ./tst_random_sequences randomSequences
+// The ctest entry tst_random_sequences_long (label long) runs 3,000 from seed 301.
 // Run many (QtTest stops a test function after five minutes unless told otherwise):
 //   GLYPHOR_RANDOM_SEQUENCES=10000 GLYPHOR_RANDOM_SEED=5000 QTEST_FUNCTION_TIMEOUT=3600000
 //       QT_QPA_PLATFORM=offscreen ./tst_random_sequences randomSequences -maxwarnings 0
@@ -24,6 +30,7 @@
 #include "tests/reliability/ActionGenerator.h"
 #include "tests/reliability/PlatformMetrics.h"
 #include "tests/reliability/ReferenceCodeLine.h"
+#include "tests/reliability/ReferenceCollection.h"
 #include "tests/reliability/ReferenceLayout.h"
 #include "tests/reliability/ReferenceReader.h"
 #include "tests/reliability/ReferenceZones.h"
@@ -52,13 +59,14 @@ std::array<bool, 16> litSegments(std::initializer_list<int> indices) {
     return lit;
 }
 
-// The offscreen platform says it cannot pass size hints on, and font shaping says it lacks
-// OpenType support for some scripts, every time; neither says anything about the program, and
-// thousands of them would make the test runner drop every later message.
+// The offscreen platform says it cannot pass size hints on or raise a window, and font shaping
+// says it lacks OpenType support for some scripts, every time; none of it says anything about
+// the program, and thousands of them would make the test runner drop every later message.
 QtMessageHandler forwardedMessages = nullptr;
 
 void dropPlatformNotices(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (text.contains(QLatin1String("does not support propagateSizeHints")) ||
+        text.contains(QLatin1String("does not support raise()")) ||
         text.contains(QLatin1String("OpenType support missing")))
         return;
     forwardedMessages(type, context, text);
@@ -99,6 +107,7 @@ private slots:
     void referenceReader();
     void referenceLines_data();
     void referenceLines();
+    void referenceCollectionUndo();
 
     void randomSequences();
 
@@ -270,6 +279,45 @@ void TestRandomSequences::referenceLines() {
     QCOMPARE(ReferenceReader::lines(text), lines);
 }
 
+// Lines keep their ids and marks through the collection's edits; a line an undo brings back is
+// a new line with its old mark; typing is no step the model takes back.
+void TestRandomSequences::referenceCollectionUndo() {
+    ReferenceCollection collection;
+    collection.append(QStringLiteral("A: 12,34"), Format::Hex);
+    collection.append(QStringLiteral("B: 1,2"), Format::Decimal);
+    const std::vector<CollectionLine> written = collection.lines();
+    QCOMPARE(collection.text(), QStringLiteral("\r\nA: 12,34\r\nB: 1,2"));
+
+    collection.eraseLine(2);
+    QCOMPARE(collection.lines().size(), size_t(2));
+    QCOMPARE(collection.lines()[1].written, std::optional(Format::Hex));
+    QVERIFY(collection.canUndo());
+    collection.undo();
+    QCOMPARE(collection.text(), QStringLiteral("\r\nA: 12,34\r\nB: 1,2"));
+    QCOMPARE(collection.lines()[2].written, std::optional(Format::Decimal));
+    QVERIFY(collection.lines()[2].id != written[2].id);
+    QCOMPARE(collection.lines()[1].id, written[1].id);
+
+    collection.insertLines(1, {QStringLiteral("7,8")});
+    QCOMPARE(collection.indexOf(written[1].id), std::optional(2));
+    QCOMPARE(collection.lines()[1].written, std::nullopt);
+
+    collection.replaceLine(2, QStringLiteral("A: 99,1"), Format::Decimal);
+    collection.undo();
+    QCOMPARE(collection.lines()[2].text, QStringLiteral("A: 12,34"));
+    QCOMPARE(collection.lines()[2].written, std::optional(Format::Hex));
+    QCOMPARE(collection.lines()[2].id, written[1].id);
+
+    QVERIFY(collection.modified());
+    collection.enterAtEnd(QStringLiteral("x"));
+    QVERIFY(!collection.canUndo());
+    QVERIFY(collection.canRedo());
+    collection.replaceAll(QStringLiteral("y\r\nz"));
+    QCOMPARE(collection.lines().size(), size_t(2));
+    QCOMPARE(collection.lines()[0].written, std::nullopt);
+    QVERIFY(!collection.indexOf(written[1].id));
+}
+
 void TestRandomSequences::randomSequences() {
     const int sequences = environmentNumber("GLYPHOR_RANDOM_SEQUENCES", 300);
     const auto firstSeed = static_cast<std::uint32_t>(environmentNumber("GLYPHOR_RANDOM_SEED", 1));
@@ -303,7 +351,7 @@ void TestRandomSequences::randomSequences() {
     // A run of this size that never closed a window or never reached some kind of action would
     // pass without having tested what it claims to.
     if (sequences * length >= 5000) {
-        QCOMPARE(int(applied.size()), int(Action::Kind::CloseInfo) + 1);
+        QCOMPARE(int(applied.size()), int(Action::Kind::CollectionRedo) + 1);
         QVERIFY(programEnds > sequences / 10);
     }
 }
