@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 #include <QTextDocumentFragment>
 
+#include <utility>
+
 namespace glyphor {
 
 namespace {
@@ -64,8 +66,13 @@ BoundedPaste& BoundedPaste::install(QPlainTextEdit& box, SystemClipboard& clipbo
     return *new BoundedPaste(box, clipboard);
 }
 
-BoundedPaste::BoundedPaste(QWidget& box, SystemClipboard& clipboard)
-    : QObject(&box), box_(box), clipboard_(clipboard) {
+BoundedPaste& BoundedPaste::install(QPlainTextEdit& box, SystemClipboard& clipboard,
+                                    Insert insert) {
+    return *new BoundedPaste(box, clipboard, std::move(insert));
+}
+
+BoundedPaste::BoundedPaste(QWidget& box, SystemClipboard& clipboard, Insert insert)
+    : QObject(&box), box_(box), clipboard_(clipboard), insert_(std::move(insert)) {
     box.installEventFilter(this);
     connect(&clipboard, &SystemClipboard::textRead, this, &BoundedPaste::textRead);
     connect(&clipboard, &SystemClipboard::textUnknown, this, [this] { waiting_ = false; });
@@ -104,7 +111,9 @@ void BoundedPaste::textRead(const QString& text) {
 }
 
 void BoundedPaste::insertIntoBox(const QString& text) {
-    if (auto* line = qobject_cast<QLineEdit*>(&box_))
+    if (insert_)
+        insert_(text);
+    else if (auto* line = qobject_cast<QLineEdit*>(&box_))
         pasteInto(*line, text);
     else if (auto* plain = qobject_cast<QPlainTextEdit*>(&box_))
         pasteInto(*plain, text);

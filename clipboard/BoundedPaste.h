@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
@@ -22,6 +24,9 @@ public:
     // Watches the box from now on; lives and dies with it.
     static BoundedPaste& install(QLineEdit& box, SystemClipboard& clipboard);
     static BoundedPaste& install(QPlainTextEdit& box, SystemClipboard& clipboard);
+    // With a box's own way of putting pasted text in at its caret.
+    using Insert = std::function<void(const QString&)>;
+    static BoundedPaste& install(QPlainTextEdit& box, SystemClipboard& clipboard, Insert insert);
 
     bool isWaiting() const { return waiting_; }
 
@@ -29,7 +34,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    BoundedPaste(QWidget& box, SystemClipboard& clipboard);
+    BoundedPaste(QWidget& box, SystemClipboard& clipboard, Insert insert = {});
 
     bool boxIsEditable() const;
     void textRead(const QString& text);
@@ -37,6 +42,7 @@ private:
 
     QWidget& box_; // the parent
     SystemClipboard& clipboard_;
+    Insert insert_;
     bool waiting_ = false;
 };
 

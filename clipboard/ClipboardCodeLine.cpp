@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QWidget>
 
+#include <utility>
+
 namespace glyphor {
 
 namespace {
@@ -15,17 +17,17 @@ std::optional<Character> codeLineIn(const QString& text, OutputFormat chosen) {
 
 } // namespace
 
-ClipboardCodeLine::ClipboardCodeLine(SystemClipboard& clipboard, QObject* parent)
-    : QObject(parent), clipboard_(clipboard) {
+ClipboardCodeLine::ClipboardCodeLine(SystemClipboard& clipboard, ReadingForm readingForm,
+                                     QObject* parent)
+    : QObject(parent), clipboard_(clipboard), readingForm_(std::move(readingForm)) {
     connect(&clipboard, &SystemClipboard::textRead, this, &ClipboardCodeLine::textRead);
     connect(&clipboard, &SystemClipboard::textUnknown, this, [this] { waiting_ = false; });
 }
 
-void ClipboardCodeLine::request(OutputFormat chosen) {
+void ClipboardCodeLine::request() {
     if (waiting_)
         return;
     waiting_ = true;
-    chosen_ = chosen;
     clipboard_.readText();
 }
 
@@ -33,7 +35,7 @@ void ClipboardCodeLine::textRead(const QString& text) {
     if (!waiting_)
         return;
     waiting_ = false;
-    if (const std::optional<Character> line = codeLineIn(text, chosen_))
+    if (const std::optional<Character> line = codeLineIn(text, readingForm_()))
         emit codeLineRead(*line);
     else
         emit noCodeLine();

@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QAction;
 class QWidget;
 
@@ -12,15 +14,17 @@ namespace glyphor {
 class SystemClipboard;
 
 // The first code line on the clipboard, for a paste: asked for, and delivered when the
-// clipboard answers. A request while one waits is ignored; the user has asked once already.
+// clipboard answers, read in the form that lines without one of their own are read in at that
+// moment. A request while one waits is ignored; the user has asked once already.
 class ClipboardCodeLine : public QObject {
     Q_OBJECT
 
 public:
-    explicit ClipboardCodeLine(SystemClipboard& clipboard, QObject* parent = nullptr);
+    using ReadingForm = std::function<OutputFormat()>;
+    ClipboardCodeLine(SystemClipboard& clipboard, ReadingForm readingForm,
+                      QObject* parent = nullptr);
 
-    // Reads the clipboard's first code line as `chosen` reads it, once the text arrives.
-    void request(OutputFormat chosen);
+    void request();
     bool isWaiting() const { return waiting_; }
 
 signals:
@@ -32,8 +36,8 @@ private:
     void textRead(const QString& text);
 
     SystemClipboard& clipboard_;
+    ReadingForm readingForm_;
     bool waiting_ = false;
-    OutputFormat chosen_ = OutputFormat::WithCode;
 };
 
 // Keeps the action enabled exactly while the clipboard holds a code line, from now on and as the

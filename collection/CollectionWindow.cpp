@@ -1,28 +1,30 @@
 #include "collection/CollectionWindow.h"
 
+#include "collection/CollectionTextBox.h"
+
 #include "clipboard/BoundedPaste.h"
 #include "clipboard/SystemClipboard.h"
 #include "platform/TaskbarExclusion.h"
 #include "resources/Pictures.h"
+#include "set/SetModel.h"
 #include "toolkit/AccessibleWindow.h"
 #include "toolkit/MultiLineText.h"
 #include "toolkit/Twips.h"
 #include "toolkit/WindowSettings.h"
-#include "toolkit/WrittenLines.h"
 
 #include <QCloseEvent>
-#include <QPlainTextEdit>
+#include <QPlainTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextCursor>
 
 namespace glyphor {
 
-CollectionWindow::CollectionWindow(QWidget* parent) : QWidget(parent) {
+CollectionWindow::CollectionWindow(SetModel& set, QWidget* parent) : QWidget(parent), set_(set) {
     setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_DeleteOnClose);
     readAsWindow<CollectionWindow>();
 
-    textBox_ = new QPlainTextEdit(this);
+    textBox_ = new CollectionTextBox(this);
     textBox_->setObjectName(QStringLiteral("Zwischenablage"));
     textBox_->setAccessibleName(QStringLiteral("Zwischenablage"));
     textBox_->setGeometry(toPixelRect({0, 0, 4695, 3375}));
@@ -31,9 +33,15 @@ CollectionWindow::CollectionWindow(QWidget* parent) : QWidget(parent) {
     textBox_->setLineWrapMode(QPlainTextEdit::NoWrap);
     textBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     textBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Before anyone else follows the text, so that they read its marks where they belong.
-    keepWrittenMarks(*textBox_->document());
-    BoundedPaste::install(*textBox_, SystemClipboard::instance());
+    // The box shows the set's text, laid out as its own would be, before anything lays it out
+    // otherwise.
+    QTextDocument& text = set.openText();
+    text.setDocumentLayout(new QPlainTextDocumentLayout(&text));
+    text.setDefaultFont(textBox_->document()->defaultFont());
+    textBox_->setDocument(&text);
+    connect(&set, &SetModel::textClosing, this, &CollectionWindow::letGoOfText);
+    BoundedPaste::install(*textBox_, SystemClipboard::instance(),
+                          [box = textBox_](const QString& pasted) { box->insertKeepingForms(pasted); });
 
     applyWindowSettings(*this, *this,
                         {.caption = QStringLiteral("Zwischenablage"),
@@ -43,12 +51,16 @@ CollectionWindow::CollectionWindow(QWidget* parent) : QWidget(parent) {
 }
 
 void CollectionWindow::append(const QString& line, OutputFormat form) {
+    append(QStringList{line}, form);
+}
+
+void CollectionWindow::append(const QStringList& lines, OutputFormat form) {
     // A caret at the very end would be carried along by the inserted text; the user's caret
     // and selection stay where the user left them.
     const QTextCursor userCursor = textBox_->textCursor();
     const int anchor = userCursor.anchor();
     const int position = userCursor.position();
-    appendWrittenLine(*textBox_->document(), line, form);
+    set_.appendLines(lines, form);
     if (textBox_->textCursor().anchor() != anchor ||
         textBox_->textCursor().position() != position) {
         QTextCursor kept(textBox_->document());
@@ -81,6 +93,14 @@ void CollectionWindow::closeEvent(QCloseEvent* event) {
     if (textBox_->document()->isModified())
         SystemClipboard::instance().setText(text());
     event->accept();
+    if (textBox_->document() == set_.text())
+        set_.closeText();
+}
+
+// The box keeps an empty text of its own until the window goes.
+void CollectionWindow::letGoOfText() {
+    if (textBox_->document() == set_.text())
+        textBox_->setDocument(nullptr);
 }
 
 } // namespace glyphor

@@ -9,7 +9,9 @@
 #include "figure/SegmentFigure.h"
 #include "info/InfoDialog.h"
 #include "model/CodeLineReader.h"
+#include "model/MissingNames.h"
 #include "model/SegmentMirror.h"
+#include "set/LineLink.h"
 #include "overview/OverviewPlacement.h"
 #include "overview/OverviewWindow.h"
 #include "resources/Pictures.h"
@@ -22,7 +24,6 @@
 #include "toolkit/WindowGeometryMemory.h"
 #include "toolkit/WindowSettings.h"
 #include "toolkit/WindowShortcutsFirst.h"
-#include "toolkit/WrittenLines.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -33,7 +34,6 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QSignalBlocker>
-#include <QTextCursor>
 #include <QToolButton>
 
 namespace glyphor {
@@ -44,7 +44,8 @@ const QString copyToolTip = QStringLiteral("kopieren in Zwischenablage");
 
 } // namespace
 
-EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent), surface_(document_, this) {
+EditorWindow::EditorWindow(QWidget* parent)
+    : QMainWindow(parent), document_(set_), surface_(document_, this) {
     setObjectName(QStringLiteral("Form1"));
     setCentralWidget(&surface_);
     createMenu();
@@ -57,36 +58,49 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent), surface_(docu
     load();
 }
 
+// The windows that show the set go before it.
 EditorWindow::~EditorWindow() {
     delete overview_.data();
+    delete collection_.data();
 }
 
 CollectionWindow* EditorWindow::collectionWindow() const {
     return collection_;
 }
 
+// The access keys, as the captions mark them with "&". Alt+D, Alt+B and Alt+A open the menus;
+// an open menu matches Alt+letter against its own entries first, so no entry uses D, B or A.
+// Each key is unique within its menu, the entries to come included:
+//   Datei:      Ende E
+//   Bearbeiten: Kopieren K, Einfügen E, Zeile ersetzen Z, Rückgängig R, Wiederherstellen W,
+//               Invertieren I, Links/rechts spiegeln L, Oben/unten spiegeln O,
+//               Grundzeichensatz ergänzen G, Sammeln und weiter S (the same entry reading
+//               "Ersetzen und weiter" keeps S: "&Sammeln und weiter", "Er&setzen und weiter"),
+//               Alle Zeilen umschreiben U ("Alle Zeilen &umschreiben")
+//   Ansicht:    Zeichensatz Z, Zwischenablage W ("Z&wischenablage")
+// "?" has none: it is no letter (Shift+ß on a German keyboard); F10 and the arrows reach it.
 void EditorWindow::createMenu() {
-    QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("Datei"));
+    QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("&Datei"));
     fileMenu->setObjectName(QStringLiteral("men_Datei"));
-    endAction_ = fileMenu->addAction(QStringLiteral("Ende"));
+    endAction_ = fileMenu->addAction(QStringLiteral("&Ende"));
     endAction_->setObjectName(QStringLiteral("men_datei_Ende"));
     endAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
 
-    QMenu* editMenu = menuBar()->addMenu(QStringLiteral("Bearbeiten"));
+    QMenu* editMenu = menuBar()->addMenu(QStringLiteral("&Bearbeiten"));
     editMenu->setObjectName(QStringLiteral("men_bearbeiten"));
-    copyAction_ = editMenu->addAction(QStringLiteral("Kopieren "));
+    copyAction_ = editMenu->addAction(QStringLiteral("&Kopieren "));
     copyAction_->setObjectName(QStringLiteral("men_bearbeiten_kopieren"));
     copyAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     createEditEntries(*editMenu);
 
-    QMenu* viewMenu = menuBar()->addMenu(QStringLiteral("Ansicht"));
+    QMenu* viewMenu = menuBar()->addMenu(QStringLiteral("&Ansicht"));
     viewMenu->setObjectName(QStringLiteral("men_ansicht"));
-    overviewAction_ = viewMenu->addAction(QStringLiteral("Zeichensatz"));
+    overviewAction_ = viewMenu->addAction(QStringLiteral("&Zeichensatz"));
     overviewAction_->setObjectName(QStringLiteral("men_ansicht_zeichensatz"));
     // G for the glyphs: no text box here uses Ctrl+G, and Ctrl+R and Ctrl+H, the keys of
     // replacing, stay free.
     overviewAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-    collectionAction_ = viewMenu->addAction(QStringLiteral("Zwischenablage"));
+    collectionAction_ = viewMenu->addAction(QStringLiteral("Z&wischenablage"));
     collectionAction_->setObjectName(QStringLiteral("men_ansicht_zwischenablage"));
     overviewPlace_ = new WindowGeometryMemory(this);
 
@@ -111,22 +125,33 @@ void EditorWindow::createEditEntries(QMenu& editMenu) {
         connect(addEntry(caption, name), &QAction::triggered, &document_,
                 [this, edit] { document_.editSegments(edit); });
     };
-    pasteAction_ = addEntry(QStringLiteral("Einfügen"), QStringLiteral("men_bearbeiten_einfuegen"));
+    pasteAction_ =
+        addEntry(QStringLiteral("&Einfügen"), QStringLiteral("men_bearbeiten_einfuegen"));
     pasteAction_->setShortcut(QKeySequence::Paste);
     enableWhileClipboardHoldsCodeLine(*pasteAction_, *this, SystemClipboard::instance());
-    pastedLine_ = new ClipboardCodeLine(SystemClipboard::instance(), this);
+    pastedLine_ = new ClipboardCodeLine(
+        SystemClipboard::instance(), [this] { return set_.readingForm(); }, this);
     // R for replacing: neither the window nor its text boxes use Ctrl+R.
-    replaceLineAction_ =
-        addEntry(QStringLiteral("Zeile ersetzen"), QStringLiteral("men_bearbeiten_zeile_ersetzen"));
+    replaceLineAction_ = addEntry(QStringLiteral("&Zeile ersetzen"),
+                                  QStringLiteral("men_bearbeiten_zeile_ersetzen"));
     replaceLineAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     replaceLineAction_->setEnabled(false);
+    // One key between characters: gather this one and go on to the next name, or, while the
+    // character came from a line, write it back and go on to the next line.
+    goOnAction_ = addEntry(QStringLiteral("&Sammeln und weiter"),
+                           QStringLiteral("men_bearbeiten_sammeln_und_weiter"));
+    goOnAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return),
+                               QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Enter)});
     addHistoryEntries(editMenu, document_.history());
-    addSegmentEdit(QStringLiteral("Invertieren"), QStringLiteral("men_bearbeiten_invertieren"),
+    addSegmentEdit(QStringLiteral("&Invertieren"), QStringLiteral("men_bearbeiten_invertieren"),
                    inverted);
-    addSegmentEdit(QStringLiteral("Links/rechts spiegeln"),
+    addSegmentEdit(QStringLiteral("&Links/rechts spiegeln"),
                    QStringLiteral("men_bearbeiten_spiegeln_lr"), mirroredLeftRight);
-    addSegmentEdit(QStringLiteral("Oben/unten spiegeln"),
+    addSegmentEdit(QStringLiteral("&Oben/unten spiegeln"),
                    QStringLiteral("men_bearbeiten_spiegeln_ou"), mirroredTopBottom);
+    editMenu.addSeparator();
+    readySetAction_ = addEntry(QStringLiteral("&Grundzeichensatz ergänzen"),
+                               QStringLiteral("men_bearbeiten_grundzeichensatz"));
 }
 
 void EditorWindow::createControls() {
@@ -180,6 +205,7 @@ void EditorWindow::createControls() {
     auto* shortcutsFirst = new WindowShortcutsFirst(*this);
     shortcutsFirst->putFirst(*copyAction_);
     shortcutsFirst->putFirst(*endAction_);
+    shortcutsFirst->putFirst(*goOnAction_);
     shortcutsFirst->watch(*nameBox_);
     shortcutsFirst->watch(*codeBox_);
     BoundedPaste::install(*nameBox_, SystemClipboard::instance());
@@ -194,10 +220,17 @@ void EditorWindow::connectHandlers() {
     connect(collectButton_, &QToolButton::clicked, this, &EditorWindow::collectCode);
     connect(nameBox_, &QLineEdit::textChanged, &document_,
             [this](const QString& name) { document_.setName(std::u16string(u16view(name))); });
+    // The user's choice of an option counts by any route: a click, also on the option already
+    // checked (clicked alone), the keys, a screen reader's Toggle or a program's setChecked()
+    // (toggled alone). The document's own writes to the options are kept from both.
     for (const OutputFormat format :
          {OutputFormat::WithCode, OutputFormat::Decimal, OutputFormat::Hex}) {
-        connect(&optionFor(format), &QRadioButton::clicked, &document_,
-                [this, format] { document_.setFormat(format); });
+        QRadioButton& option = optionFor(format);
+        connect(&option, &QRadioButton::clicked, this, [this, format] { chooseForm(format); });
+        connect(&option, &QRadioButton::toggled, this, [this, format](bool checked) {
+            if (checked)
+                chooseForm(format);
+        });
     }
     connect(endAction_, &QAction::triggered, this, &EditorWindow::endProgram);
     connect(copyAction_, &QAction::triggered, this, &EditorWindow::copyCode);
@@ -210,7 +243,9 @@ void EditorWindow::connectHandlers() {
     connect(overviewAction_, &QAction::triggered, this, &EditorWindow::showOverview);
     connect(collectionAction_, &QAction::triggered, this, &EditorWindow::showCollection);
     connect(replaceLineAction_, &QAction::triggered, this, &EditorWindow::replaceLine);
-    connect(&document_.linkedLine(), &LinkedLine::changed, this, &EditorWindow::showLinkedLine);
+    connect(&set_, &SetModel::editorLineChanged, this, &EditorWindow::showLinkedLine);
+    connect(goOnAction_, &QAction::triggered, this, &EditorWindow::collectOrReplaceAndGoOn);
+    connect(readySetAction_, &QAction::triggered, this, &EditorWindow::completeReadySet);
 }
 
 void EditorWindow::load() {
@@ -226,7 +261,7 @@ void EditorWindow::clearFigure() {
 // arrives, even after presses meanwhile, since the user asked for it; a text without a code
 // line rewrites the code line, and no answer changes nothing.
 void EditorWindow::pasteCode() {
-    pastedLine_->request(document_.format());
+    pastedLine_->request();
 }
 
 // The first menu opens with no entry chosen, so that F10 and Enter choose nothing; the arrow
@@ -254,10 +289,9 @@ void EditorWindow::showCollection() {
 
 void EditorWindow::openCollection() {
     if (!collection_ || !collection_->isVisible()) {
-        collection_ = new CollectionWindow; // top-level, no owner; it deletes itself when closed
+        // Top-level, no owner; it deletes itself when closed.
+        collection_ = new CollectionWindow(set_);
         collection_->show();
-        if (overview_)
-            overview_->follow(collection_->document());
     }
 }
 
@@ -271,16 +305,9 @@ void EditorWindow::showInfo() {
 void EditorWindow::showOverview() {
     if (!overview_) {
         // Top-level, no owner; it deletes itself when closed.
-        overview_ = new OverviewWindow(document_.format());
-        // Only the user's choice of an option reads the lines again, not a form a glyph sets.
-        for (QRadioButton* option : {withCodeOption_, decimalOption_, hexOption_})
-            connect(option, &QRadioButton::clicked, overview_,
-                    [this] { overview_->readAgainAs(document_.format()); });
-        overview_->follow(collection_ && collection_->isVisible() ? collection_->document()
-                                                                  : nullptr);
+        overview_ = new OverviewWindow(set_);
         connect(overview_, &OverviewWindow::characterChosen, this,
                 &EditorWindow::showCharacterOfLine);
-        overview_->showOpenLine(document_.linkedLine().lineNumber());
         overviewPlace_->watch(*overview_);
         if (!overviewPlace_->restore(*overview_)) {
             const SegmentFigure& figure = surface_.figure();
@@ -294,13 +321,13 @@ void EditorWindow::showOverview() {
 }
 
 void EditorWindow::showCharacter(const Character& character) {
-    showCharacterOfLine(character, nullptr, -1);
+    showCharacterOfLine(character, -1);
 }
 
-// Opening a character of the overview is the same step as pasting its line.
-void EditorWindow::showCharacterOfLine(const Character& character, QTextDocument* text, int line) {
-    if (text)
-        document_.openFromLine(character, *text, line);
+// Opening a character of the overview is the same step as pasting its line, with its link.
+void EditorWindow::showCharacterOfLine(const Character& character, int line) {
+    if (line >= 0)
+        document_.openFromLine(character, line);
     else
         document_.changeCharacter(character);
     raise();
@@ -310,17 +337,57 @@ void EditorWindow::showCharacterOfLine(const Character& character, QTextDocument
 // The code line goes over the linked line as the sheet button would append it, marked with its
 // form, as one edit of the collection: its undo brings the old line back.
 void EditorWindow::replaceLine() {
-    QTextCursor line = document_.linkedLine().selection();
-    if (line.isNull())
-        return;
-    writeMarkedLine(line, codeBox_->text(), document_.format());
+    if (const std::shared_ptr<LineLink>& link = set_.editorLink())
+        set_.replaceLine(*link, codeBox_->text(), document_.format());
 }
 
-// The entry is there while the link is, and the overview marks the line's glyph.
+// The entry is there while the line is; the key that goes on writes it back then.
 void EditorWindow::showLinkedLine() {
-    replaceLineAction_->setEnabled(document_.linkedLine().isLinked());
-    if (overview_)
-        overview_->showOpenLine(document_.linkedLine().lineNumber());
+    const bool linked = set_.editorLine() >= 0;
+    replaceLineAction_->setEnabled(linked);
+    goOnAction_->setText(linked ? QStringLiteral("Er&setzen und weiter")
+                                : QStringLiteral("&Sammeln und weiter"));
+}
+
+// Every printable ASCII character the collection has no line for yet, in Glyphor's own design,
+// after the user's lines, in the form the user last chose: one edit of the collection.
+void EditorWindow::completeReadySet() {
+    showCollection();
+    const OutputFormat form = set_.chosenForm();
+    QStringList lines;
+    for (const Character& character : readyCharactersMissing(
+             [this](std::u16string_view name) { return set_.collectionHasNamed(name); }, form))
+        lines << toQString(codeLine(character.name, character.segments, form));
+    collection_->append(lines, form);
+}
+
+void EditorWindow::collectOrReplaceAndGoOn() {
+    if (set_.editorLine() >= 0)
+        replaceAndGoOn();
+    else
+        collectAndGoOn();
+}
+
+// The line is gathered; the figure starts empty under the next name the set still lacks, which
+// typing replaces. One step of the history: its undo brings the character, its name and link.
+void EditorWindow::collectAndGoOn() {
+    collectCode();
+    const std::u16string next = proposedNextName(
+        document_.name(), [this](std::u16string_view name) { return set_.collectionHasNamed(name); });
+    document_.changeCharacter({.name = next, .format = document_.format(), .segments = {}});
+    nameBox_->setFocus(Qt::ShortcutFocusReason);
+    nameBox_->selectAll();
+}
+
+// The character goes back over its line, and the next code line of the set opens, linked; after
+// the last one the editor stays where it is.
+void EditorWindow::replaceAndGoOn() {
+    const int line = set_.editorLine();
+    replaceLine();
+    const CharacterSet& glyphs = set_.glyphs();
+    const int next = glyphs.firstGlyphAfter(line);
+    if (next >= 0)
+        document_.openFromLine(glyphs.glyph(next), glyphs.lineOfGlyph(next));
 }
 
 QRadioButton& EditorWindow::optionFor(OutputFormat format) const {
@@ -335,10 +402,20 @@ QRadioButton& EditorWindow::optionFor(OutputFormat format) const {
     return *hexOption_;
 }
 
+// The user chose a form: the set reads by it, the document writes in it.
+void EditorWindow::chooseForm(OutputFormat format) {
+    set_.choose(format);
+    document_.setFormat(format);
+}
+
 // A step brought a name and a form: the name box and the options show them.
 void EditorWindow::showLabel() {
-    // The document has them already; the box must not send the name back as an edit of its own.
-    const QSignalBlocker showOnly(nameBox_);
+    // The document has them already; neither the box nor an option may send them back as the
+    // user's. All three options are kept quiet: checking one unchecks the other.
+    const QSignalBlocker showName(nameBox_);
+    const QSignalBlocker showWithCode(withCodeOption_);
+    const QSignalBlocker showDecimal(decimalOption_);
+    const QSignalBlocker showHex(hexOption_);
     nameBox_->setText(toQString(document_.name()));
     optionFor(document_.format()).setChecked(true);
 }

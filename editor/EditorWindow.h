@@ -1,8 +1,9 @@
 #pragma once
 
-#include "editor/CharacterDocument.h"
+#include "character/CharacterDocument.h"
 #include "figure/FigureSurface.h"
 #include "model/CodeLine.h"
+#include "set/SetModel.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -13,7 +14,6 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QRadioButton;
-class QTextDocument;
 class QToolButton;
 
 namespace glyphor {
@@ -28,7 +28,8 @@ class WindowGeometryMemory;
 // The editor window: the segment figure, the character name, the three output formats, the code
 // line and the buttons that copy, gather and clear it. What is edited is the character
 // document; the window shows it in its controls and sends their edits to it. The figure's
-// surface works the figure and paints it from the document by itself.
+// surface works the figure and paints it from the document by itself. The set the character
+// belongs to is the set model, which the collection window and the overview show.
 class EditorWindow : public QMainWindow {
     Q_OBJECT
 
@@ -37,6 +38,7 @@ public:
     ~EditorWindow() override;
 
     const CharacterDocument& document() const { return document_; }
+    const SetModel& set() const { return set_; }
     // The segment the pointer or an arrow last highlighted; noSegment until then.
     int activeSegment() const { return document_.highlightedSegment(); }
     CollectionWindow* collectionWindow() const;
@@ -44,9 +46,9 @@ public:
     // Shows a character in the figure, the character box and the code line, and brings this
     // window to the front.
     void showCharacter(const Character& character);
-    // The same for the character of a line of a text, which the editor then stays linked to:
-    // "Zeile ersetzen" writes the code line over it.
-    void showCharacterOfLine(const Character& character, QTextDocument* text, int line);
+    // The same for the character of a line of the set's text, which the editor then is linked
+    // to: "Zeile ersetzen" writes the code line over it. For -1, the same as showCharacter().
+    void showCharacterOfLine(const Character& character, int line);
 
 protected:
     // The overview goes with this window: its glyphs open characters here.
@@ -70,15 +72,22 @@ private:
     void showOverview();
     void replaceLine();
     void showLinkedLine();
+    void completeReadySet();
+    void collectOrReplaceAndGoOn();
+    void collectAndGoOn();
+    void replaceAndGoOn();
 
+    void chooseForm(OutputFormat format);
     void updateCode();
     void showLabel();
     void endProgram();
 
     QRadioButton& optionFor(OutputFormat format) const;
 
-    // The document first: the surface and the controls on it refer to it, and members go in
-    // the reverse order, so the surface and its children go before the document they show.
+    // The set first, then the document that links to its lines: the surface and the controls
+    // on it refer to both, and members go in the reverse order, so the surface and its children
+    // go before what they show.
+    SetModel set_;
     CharacterDocument document_;
     FigureSurface surface_;
 
@@ -97,6 +106,8 @@ private:
     QAction* infoAction_ = nullptr;
     QAction* pasteAction_ = nullptr;
     QAction* replaceLineAction_ = nullptr;
+    QAction* goOnAction_ = nullptr;
+    QAction* readySetAction_ = nullptr;
     ClipboardCodeLine* pastedLine_ = nullptr;
     QAction* overviewAction_ = nullptr;
     QAction* collectionAction_ = nullptr;

@@ -1,6 +1,6 @@
 #include "figure/FigureSurface.h"
 
-#include "editor/CharacterDocument.h"
+#include "character/CharacterDocument.h"
 #include "figure/SegmentFigure.h"
 #include "figure/SegmentLines.h"
 #include "model/BorderLines.h"

@@ -1,6 +1,6 @@
 #include "figure/SegmentAccessible.h"
 
-#include "editor/CharacterDocument.h"
+#include "character/CharacterDocument.h"
 #include "figure/AccessibleSegmentName.h"
 #include "figure/SegmentFigure.h"
 

@@ -1,6 +1,6 @@
 #include "figure/SegmentFigure.h"
 
-#include "editor/CharacterDocument.h"
+#include "character/CharacterDocument.h"
 #include "figure/FigureSurface.h"
 #include "figure/SegmentFigureAccessible.h"
 

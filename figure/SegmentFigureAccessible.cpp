@@ -1,6 +1,6 @@
 #include "figure/SegmentFigureAccessible.h"
 
-#include "editor/CharacterDocument.h"
+#include "character/CharacterDocument.h"
 #include "figure/SegmentAccessible.h"
 #include "figure/SegmentFigure.h"
 

@@ -19,6 +19,10 @@ bool isOneCharacter(std::u16string_view name) {
            (name.size() == 2 && high(name[0]) && low(name[1]));
 }
 
+bool isBlank(std::u16string_view text) {
+    return text.find_first_not_of(u" \t") == std::u16string_view::npos;
+}
+
 std::vector<TextLine> notWritten(const std::vector<std::u16string>& lines) {
     std::vector<TextLine> text;
     text.reserve(lines.size());
@@ -49,14 +53,19 @@ CharacterSet::Change CharacterSet::replaceLines(int first, int removed,
     }
     Change change;
     const auto from = lines_.begin() + first;
-    for (auto line = from; line != from + removed; ++line)
+    for (auto line = from; line != from + removed; ++line) {
         countName(*line, -1, change.repeatsChanged);
+        if (isBlankLine(*line))
+            --blankLines_;
+    }
     std::vector<Line> read;
     read.reserve(static_cast<size_t>(lines.end() - same));
     for (; same != lines.end(); ++same) {
         read.push_back(
             {same->text, same->written, readCodeLine(same->text, formFor(same->written))});
         countName(read.back(), +1, change.repeatsChanged);
+        if (isBlankLine(read.back()))
+            ++blankLines_;
     }
     const int added = static_cast<int>(read.size());
     // The names whose first line goes are looked for again once the new lines are in place.
@@ -156,10 +165,21 @@ void CharacterSet::countName(const Line& line, int delta, bool& repeatsChanged) 
         nameCounts_.erase(line.code->name);
 }
 
+bool CharacterSet::isBlankLine(const Line& line) {
+    return !line.code && isBlank(line.text);
+}
+
+bool CharacterSet::isSkipped(const Line& line) {
+    return !line.code && !isBlank(line.text);
+}
+
+// The walk ends at the last skipped line it needs, which the count tells.
 std::vector<int> CharacterSet::firstSkippedLines(int count) const {
+    const size_t wanted = static_cast<size_t>(std::clamp(count, 0, skipped()));
     std::vector<int> skippedLines;
-    for (int i = 0; i < lineCount() && static_cast<int>(skippedLines.size()) < count; ++i) {
-        if (!lines_[static_cast<size_t>(i)].code)
+    skippedLines.reserve(wanted);
+    for (int i = 0; i < lineCount() && skippedLines.size() < wanted; ++i) {
+        if (isSkipped(lines_[static_cast<size_t>(i)]))
             skippedLines.push_back(i);
     }
     return skippedLines;
@@ -178,6 +198,11 @@ int CharacterSet::glyphOfLine(int line) const {
     return found != glyphLines_.end() && *found == line
                ? static_cast<int>(found - glyphLines_.begin())
                : -1;
+}
+
+int CharacterSet::firstGlyphAfter(int line) const {
+    const auto found = std::upper_bound(glyphLines_.begin(), glyphLines_.end(), line);
+    return found != glyphLines_.end() ? static_cast<int>(found - glyphLines_.begin()) : -1;
 }
 
 const Character& CharacterSet::glyph(int index) const {

@@ -49,9 +49,10 @@ public:
 
     int lineCount() const { return static_cast<int>(lines_.size()); }
     int glyphCount() const { return static_cast<int>(glyphLines_.size()); }
-    // The lines that are not code lines, empty lines included.
-    int skipped() const { return lineCount() - glyphCount(); }
-    // The first `count` of them, as line numbers from 0, in order.
+    // The lines that are neither code lines nor blank. A blank line (empty, or spaces and tabs
+    // alone), such as the collection's empty first line, only spaces the set out.
+    int skipped() const { return lineCount() - glyphCount() - blankLines_; }
+    // The first `count` skipped lines, as line numbers from 0, in order.
     std::vector<int> firstSkippedLines(int count) const;
     const std::u16string& lineText(int line) const;
 
@@ -60,6 +61,8 @@ public:
     // line.
     int lineOfGlyph(int index) const { return glyphLines_[static_cast<size_t>(index)]; }
     int glyphOfLine(int line) const;
+    // The first glyph on a line after this one, or -1.
+    int firstGlyphAfter(int line) const;
     const std::u16string& glyphText(int index) const;
     // Whether another code line of the set has the same name.
     bool isRepeat(int index) const;
@@ -81,6 +84,8 @@ private:
     // Whether a line may stay for the same text with the same mark.
     static bool isKept(const Line& line, const TextLine& text);
 
+    static bool isBlankLine(const Line& line);
+    static bool isSkipped(const Line& line);
     void countName(const Line& line, int delta, bool& repeatsChanged);
     void followFirstLines(int first, int added, std::vector<std::u16string>& lost);
     const Line& glyphLine(int index) const;
@@ -89,6 +94,8 @@ private:
     std::vector<Line> lines_;
     // The line of each glyph, ascending.
     std::vector<int> glyphLines_;
+    // Counted as lines come and go, so that the count costs no walk over the lines.
+    int blankLines_ = 0;
     std::unordered_map<std::u16string, int> nameCounts_;
     // The first line of each name of one character.
     std::unordered_map<std::u16string, int> firstLines_;

@@ -86,12 +86,23 @@ void GlyphGrid::setFocusedGlyph(int index) {
     if (focused_ >= 0)
         update(cellRect(focused_));
     focused_ = index;
+    emit focusedGlyphMoved(focused_);
     if (focused_ < 0)
         return;
     update(cellRect(focused_));
     emit focusedCellMoved(cellRect(focused_));
     if (hasFocus())
         announceFocus();
+}
+
+void GlyphGrid::keepFocus(int index, bool replaced) {
+    const int before = focused_;
+    setFocusedGlyph(index);
+    if (focused_ == before && focused_ >= 0 && replaced) {
+        emit focusedGlyphMoved(focused_);
+        if (hasFocus())
+            announceFocus();
+    }
 }
 
 void GlyphGrid::choose(int index) {
@@ -153,8 +164,6 @@ bool GlyphGrid::event(QEvent* event) {
 }
 
 void GlyphGrid::showChange(int firstGlyph, bool repeatsChanged) {
-    if (focused_ >= glyphCount() || (focused_ < 0 && glyphCount() > 0))
-        setFocusedGlyph(focused_);
     // Every glyph from the first changed one on may have moved, down to the last cell that
     // showed a glyph before or shows one now; the empty cells below stay as they are.
     const int cells = std::max(shownCount_, glyphCount());

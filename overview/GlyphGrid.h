@@ -42,14 +42,19 @@ public:
     QString accessibleName(int index) const;
     QString accessibleDescription(int index) const;
 
-    // Repaints what a change of the set touched and keeps the focus on a glyph.
+    // Repaints what a change of the set touched.
     void showChange(int firstGlyph, bool repeatsChanged);
+    // After a change, the focus goes to this glyph, or the nearest there is. A screen reader is
+    // told when that is another glyph than before, or when the glyph there was replaced.
+    void keepFocus(int index, bool replaced);
 
 signals:
     // The character of the glyph, read from this line of the set's text.
     void characterChosen(const glyphor::Character& character, int line);
     // The focused glyph has moved to this cell, which should be scrolled into view.
     void focusedCellMoved(const QRect& cell);
+    // The focus went to this glyph, or to none (-1).
+    void focusedGlyphMoved(int index);
 
 protected:
     bool event(QEvent* event) override;

@@ -1,9 +1,11 @@
 #include "overview/OverviewWindow.h"
 
-#include "overview/CharacterSource.h"
+#include "overview/ClipboardShown.h"
 #include "overview/GlyphGrid.h"
 #include "overview/PreviewRow.h"
 #include "resources/Pictures.h"
+#include "set/LineLink.h"
+#include "set/SetModel.h"
 #include "toolkit/AccessibleWindow.h"
 #include "toolkit/PlainToolTip.h"
 #include "toolkit/QtText.h"
@@ -33,15 +35,17 @@ constexpr int shownLineLength = 60;
 
 } // namespace
 
-OverviewWindow::OverviewWindow(OutputFormat chosen, QWidget* parent) : QWidget(parent) {
+OverviewWindow::OverviewWindow(SetModel& set, QWidget* parent) : QWidget(parent), set_(set) {
     qRegisterMetaType<glyphor::Character>();
     setObjectName(QStringLiteral("Zeichensatz"));
     setWindowTitle(QStringLiteral("Zeichensatz"));
     setWindowIcon(QIcon(pictures::gear));
     setAttribute(Qt::WA_DeleteOnClose);
+    // The overview is looked at beside the editor, which has the keyboard meanwhile: a glyph's
+    // tooltip shows whichever window is active.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     readAsWindow<OverviewWindow>();
 
-    source_ = new CharacterSource(chosen, this);
     skippedLabel_ = new QLabel(this);
     skippedLabel_->setObjectName(QStringLiteral("Uebersprungen"));
     skippedLabel_->hide();
@@ -50,6 +54,8 @@ OverviewWindow::OverviewWindow(OutputFormat chosen, QWidget* parent) : QWidget(p
     silentLabel_ = new QLabel(QStringLiteral("Die Zwischenablage antwortet nicht"), this);
     silentLabel_->setObjectName(QStringLiteral("Zwischenablage_antwortet_nicht"));
     silentLabel_->hide();
+    readingFormLabel_ = new QLabel(this);
+    readingFormLabel_->setObjectName(QStringLiteral("Leseform"));
     scrollArea_ = new QScrollArea(this);
     scrollArea_->setObjectName(QStringLiteral("Glyphen_Rollbereich"));
     // The grid is as wide as the view and as tall as its rows; the window sizes it itself, so
@@ -59,10 +65,7 @@ OverviewWindow::OverviewWindow(OutputFormat chosen, QWidget* parent) : QWidget(p
     scrollArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Tab goes to the glyphs, not to the frame around them.
     scrollArea_->setFocusPolicy(Qt::NoFocus);
-    grid_ = new GlyphGrid(source_->set());
-    // The grid reads the set that the source holds: as the grid's child, the source goes only
-    // after the grid.
-    source_->setParent(grid_);
+    grid_ = new GlyphGrid(set.glyphs());
     grid_->setObjectName(QStringLiteral("Glyphen"));
     grid_->setAccessibleName(QStringLiteral("Zeichen"));
     grid_->setAccessibleDescription(QStringLiteral(
@@ -76,12 +79,13 @@ OverviewWindow::OverviewWindow(OutputFormat chosen, QWidget* parent) : QWidget(p
     previewText_->setAccessibleName(QStringLiteral("Vorschau"));
     auto* previewLabel = new QLabel(QStringLiteral("&Vorschau:"), this);
     previewLabel->setBuddy(previewText_);
-    preview_ = new PreviewRow(source_->set(), this);
+    preview_ = new PreviewRow(set.glyphs(), this);
     preview_->setObjectName(QStringLiteral("Vorschau_Zeichen"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(skippedLabel_);
     layout->addWidget(silentLabel_);
+    layout->addWidget(readingFormLabel_);
     layout->addWidget(scrollArea_, 1);
     auto* previewLine = new QHBoxLayout;
     previewLine->addWidget(previewLabel);
@@ -89,30 +93,49 @@ OverviewWindow::OverviewWindow(OutputFormat chosen, QWidget* parent) : QWidget(p
     layout->addLayout(previewLine);
     layout->addWidget(preview_);
 
-    connect(source_, &CharacterSource::changed, this, &OverviewWindow::showChange);
+    connect(&set, &SetModel::glyphsChanged, this, &OverviewWindow::showChange);
+    connect(&set, &SetModel::readingFormChanged, this, &OverviewWindow::showReadingForm);
+    connect(&set, &SetModel::editorLineChanged, this, &OverviewWindow::showOpenLine);
     connect(grid_, &GlyphGrid::characterChosen, this, [this](const Character& character, int line) {
-        QTextDocument* const document = source_->document();
-        emit characterChosen(character, document, document ? line : -1);
+        emit characterChosen(character, set_.text() ? line : -1);
     });
     connect(grid_, &GlyphGrid::focusedCellMoved, this, &OverviewWindow::scrollToCell);
+    connect(grid_, &GlyphGrid::focusedGlyphMoved, this, &OverviewWindow::followFocus);
     connect(previewText_, &QLineEdit::textChanged, preview_, &PreviewRow::setText);
     resize(680, 460);
+
+    // Shows what the set holds now; while the collection is closed, the clipboard's text comes
+    // when its owner answers.
+    clipboard_ = new ClipboardShown(set, this);
+    connect(clipboard_, &ClipboardShown::silenceChanged, this,
+            [this] { silentLabel_->setVisible(clipboard_->isSilent()); });
+    showReadingForm();
+    showOpenLine();
+    showChange(0, true);
 }
 
-void OverviewWindow::follow(QTextDocument* document) {
-    source_->follow(document);
-}
-
-void OverviewWindow::showOpenLine(int line) {
-    grid_->setOpenLine(line);
-}
+// The set outlives the window; its links to the focused line go with the window.
+OverviewWindow::~OverviewWindow() = default;
 
 bool OverviewWindow::followsClipboard() const {
-    return source_->followsClipboard();
+    return clipboard_->isFollowing();
 }
 
-void OverviewWindow::readAgainAs(OutputFormat chosen) {
-    source_->readAgainAs(chosen);
+void OverviewWindow::showReadingForm() {
+    readingFormLabel_->setText(
+        QStringLiteral("Zeilen ohne eigene Form: %1")
+            .arg(set_.readingForm() == OutputFormat::Hex ? QStringLiteral("hex")
+                                                         : QStringLiteral("dezimal")));
+}
+
+void OverviewWindow::showOpenLine() {
+    grid_->setOpenLine(set_.editorLine());
+}
+
+// The focus stays on its glyph's line, wherever the line goes; a glyph that went leaves the focus
+// where it was, on the glyph that took its place.
+void OverviewWindow::followFocus(int glyph) {
+    focusLink_ = glyph >= 0 ? set_.linkLine(set_.glyphs().lineOfGlyph(glyph)) : nullptr;
 }
 
 bool OverviewWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -125,14 +148,13 @@ bool OverviewWindow::eventFilter(QObject* watched, QEvent* event) {
 
 // The skipped lines with their numbers as the collection window counts them, from 1.
 QString OverviewWindow::skippedLinesToolTip() const {
-    const CharacterSet& set = source_->set();
+    const CharacterSet& set = set_.glyphs();
     QStringList lines;
     for (const int line : set.firstSkippedLines(listedSkippedLines)) {
         const QString text = toQString(set.lineText(line));
         lines << QStringLiteral("Zeile %1: %2")
                      .arg(line + 1)
-                     .arg(text.isEmpty() ? QStringLiteral("(leer)")
-                          : text.size() > shownLineLength
+                     .arg(text.size() > shownLineLength
                               ? text.left(shownLineLength - 1) + QChar(0x2026)
                               : text);
     }
@@ -147,12 +169,14 @@ void OverviewWindow::fitGrid() {
 }
 
 void OverviewWindow::showChange(int firstGlyph, bool repeatsChanged) {
-    const CharacterSet& set = source_->set();
+    const CharacterSet& set = set_.glyphs();
     skippedLabel_->setText(skippedText(set.skipped()));
     skippedLabel_->setVisible(set.skipped() > 0);
-    silentLabel_->setVisible(source_->clipboardSilent());
     fitGrid();
     grid_->showChange(firstGlyph, repeatsChanged);
+    const int focusedLine = set_.lineOf(focusLink_.get());
+    const int followed = focusedLine >= 0 ? set.glyphOfLine(focusedLine) : -1;
+    grid_->keepFocus(followed >= 0 ? followed : grid_->focusedGlyph(), followed < 0);
     preview_->showChange();
     // Glyphs added at the end come into view, as the collection window shows its new line. An
     // append re-reads the line it follows, which may be the last glyph.

@@ -14,7 +14,7 @@ build_packages=(
 )
 test_packages=(
     xvfb xauth openbox xdotool xclip x11-utils x11-xserver-utils x11-apps
-    dbus-daemon at-spi2-core
+    dbus-daemon at-spi2-core python3-pyatspi
     python3 python3-xlib bc imagemagick
     weston wl-clipboard qt6-wayland
     valgrind libbenchmark-dev time

@@ -151,7 +151,7 @@ for letter in A H L O; do
     gather_character "$letter" ${letters[$letter]}
 done
 # In device pixels: a point on the menu bar's first menu, and the overview's size for seven
-# glyphs in a row, two rows, the line above them and the preview beneath.
+# glyphs in a row, two rows and the preview beneath.
 device() { printf '%.0f' "$(echo "$1 * $(pixel_ratio)" | bc)"; }
 xdotool windowactivate --sync "$W"
 xdotool mousemove --window "$W" "$(device 15)" "$(device 10)" click 1

@@ -1,33 +1,100 @@
 #include "toolkit/MenuBarFocus.h"
 
+#include <QActionEvent>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
+#include <QShortcutEvent>
 
 namespace glyphor {
 
 MenuBarFocus::MenuBarFocus(QMenuBar& bar) : QObject(&bar), bar_(bar) {
     bar_.installEventFilter(this);
+    for (const QAction* entry : bar_.actions())
+        watchMenu(*entry);
+}
+
+void MenuBarFocus::watchMenu(const QAction& entry) {
+    if (QMenu* menu = entry.menu())
+        menu->installEventFilter(this);
 }
 
 void MenuBarFocus::openFirstMenu() {
+    openMenu(*bar_.actions().constFirst());
+}
+
+void MenuBarFocus::openMenu(QAction& entry) {
     QWidget* focused = QApplication::focusWidget();
     if (focused != &bar_)
         cameFrom_ = focused;
     // The bar takes the keys that the open menu passes on, Enter on an entry without a menu
     // among them.
     bar_.setFocus(Qt::MenuBarFocusReason);
-    bar_.setActiveAction(bar_.actions().constFirst());
+    // Unlike Qt's own opening by a key, this chooses no entry of the menu.
+    bar_.setActiveAction(&entry);
 }
 
-// Escape reaches the bar itself only once no menu is open: the bar leaves its keyboard mode,
-// and the control gets the keyboard back once it has.
-bool MenuBarFocus::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &bar_ && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        QMetaObject::invokeMethod(this, &MenuBarFocus::giveBack, Qt::QueuedConnection);
+QAction* MenuBarFocus::menuEntryFor(const QKeySequence& keys) const {
+    if (keys.isEmpty())
+        return nullptr;
+    for (QAction* entry : bar_.actions()) {
+        if (entry->menu() && entry->isVisible() && entry->isEnabled() &&
+            QKeySequence::mnemonic(entry->text()) == keys)
+            return entry;
     }
+    return nullptr;
+}
+
+// A letter that reaches the bar as a key: typed while the bar has the keyboard, with Alt or
+// without it, or passed on with Alt by an open menu none of whose entries has it.
+QAction* MenuBarFocus::menuEntryFor(const QKeyEvent& key) const {
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    const bool menuOpen = QApplication::activePopupWidget() != nullptr;
+    if (key.text().size() != 1 ||
+        (modifiers != Qt::AltModifier && (modifiers != Qt::NoModifier || menuOpen)))
+        return nullptr;
+    const QChar typed = key.text().front().toUpper();
+    return menuEntryFor(QKeySequence(Qt::ALT | Qt::Key(typed.unicode())));
+}
+
+bool MenuBarFocus::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &bar_)
+        return filterBarEvent(*event) || QObject::eventFilter(watched, event);
+    // Alt would close an open menu, as Qt's style has it, before the letter that follows it
+    // arrives.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt)
+        return true;
     return QObject::eventFilter(watched, event);
+}
+
+// The access keys of the bar's menus reach it as shortcuts of the window, or as keys while it
+// has the keyboard. Escape reaches the bar itself only once no menu is open: the bar leaves its
+// keyboard mode, and the control gets the keyboard back once it has.
+bool MenuBarFocus::filterBarEvent(QEvent& event) {
+    QAction* entry = nullptr;
+    switch (event.type()) {
+    case QEvent::ActionAdded:
+        watchMenu(*static_cast<QActionEvent&>(event).action());
+        return false;
+    case QEvent::Shortcut:
+        entry = menuEntryFor(static_cast<QShortcutEvent&>(event).key());
+        break;
+    case QEvent::KeyPress: {
+        const auto& key = static_cast<QKeyEvent&>(event);
+        if (key.key() == Qt::Key_Escape)
+            QMetaObject::invokeMethod(this, &MenuBarFocus::giveBack, Qt::QueuedConnection);
+        else
+            entry = menuEntryFor(key);
+        break;
+    }
+    default:
+        break;
+    }
+    if (!entry)
+        return false;
+    openMenu(*entry);
+    return true;
 }
 
 void MenuBarFocus::giveBack() {

@@ -35,6 +35,7 @@ private slots:
     void textInProcessAnsweredAtOnce();
     void pasteRequest_data();
     void pasteRequest();
+    void pasteReadsInTheFormOfItsArrival();
     void secondPasteWhileWaitingIsIgnored();
 
 private:
@@ -154,10 +155,10 @@ void TestSystemClipboard::pasteRequest() {
     QFETCH(QString, text);
     QFETCH(int, lines);
     QFETCH(int, withoutLine);
-    ClipboardCodeLine paste(*clipboard_);
+    ClipboardCodeLine paste(*clipboard_, [] { return OutputFormat::Decimal; });
     QSignalSpy read(&paste, &ClipboardCodeLine::codeLineRead);
     QSignalSpy none(&paste, &ClipboardCodeLine::noCodeLine);
-    paste.request(OutputFormat::WithCode);
+    paste.request();
     QVERIFY(paste.isWaiting());
     if (answers)
         owner_->answer(text);
@@ -170,11 +171,26 @@ void TestSystemClipboard::pasteRequest() {
         QCOMPARE(read.at(0).at(0).value<Character>().name, std::u16string(u"B"));
 }
 
-void TestSystemClipboard::secondPasteWhileWaitingIsIgnored() {
-    ClipboardCodeLine paste(*clipboard_);
+// The form lines are read in may change while the owner takes its time: the line is read as the
+// user has chosen by the time it arrives.
+void TestSystemClipboard::pasteReadsInTheFormOfItsArrival() {
+    OutputFormat readingForm = OutputFormat::Decimal;
+    ClipboardCodeLine paste(*clipboard_, [&readingForm] { return readingForm; });
     QSignalSpy read(&paste, &ClipboardCodeLine::codeLineRead);
-    paste.request(OutputFormat::WithCode);
-    paste.request(OutputFormat::WithCode);
+    paste.request();
+    readingForm = OutputFormat::Hex;
+    owner_->answer(QStringLiteral("z: 10,20"));
+    QCOMPARE(read.count(), 1);
+    const auto line = read.at(0).at(0).value<Character>();
+    QCOMPARE(line.format, OutputFormat::Hex);
+    QCOMPARE(line.segments, (CodeBytes{0x10, 0x20}));
+}
+
+void TestSystemClipboard::secondPasteWhileWaitingIsIgnored() {
+    ClipboardCodeLine paste(*clipboard_, [] { return OutputFormat::Decimal; });
+    QSignalSpy read(&paste, &ClipboardCodeLine::codeLineRead);
+    paste.request();
+    paste.request();
     QCOMPARE(owner_->asked, 1);
     owner_->answer(QStringLiteral("Case \"C\": i2cOut 5 : i2cOut 6"));
     QCOMPARE(read.count(), 1);

@@ -28,7 +28,7 @@ EXTRA_PIDS="$!"
 within 5 "the owner takes the clipboard" grep -q ready "$log"
 
 clipboard_is() { [ "$(clipboard)" == "$1" ]; }
-click_twips "$W" 515 3155 # Command_CLR, which takes the focus
+click_control "$W" Command_CLR # which takes the focus
 # The paste entry is enabled once the whole text has come; until then Ctrl+V does nothing.
 within 10 "the owner served the text" grep -q served "$log"
 sleep 0.3

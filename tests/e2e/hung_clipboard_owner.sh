@@ -9,6 +9,8 @@ set -euo pipefail
 # shellcheck source=SCRIPTDIR/../xsession/xsession.sh
 source "$(dirname "$0")/../xsession/xsession.sh"
 xsession_start
+# The menus are found on the accessibility bus.
+accessibility_bus_start
 owner() { # takes the clipboard and hangs
     local log
     log=$(mktemp)
@@ -60,7 +62,7 @@ follows_pointer "a hung owner took the clipboard"
 # Ctrl+V with a button focused: the paste entry is greyed, nothing changes, and the window
 # answers keys at once. Ctrl+C then copies the line the window showed before.
 code_line='Case "": i2cOut 0 : i2cOut 0'
-click_twips "$W" 515 3155 # Command_CLR, which takes the focus
+click_control "$W" Command_CLR # which takes the focus
 xdotool key ctrl+v
 follows_pointer "after Ctrl+V"
 xdotool key ctrl+c
@@ -81,10 +83,9 @@ echo "ok: Ctrl+V in the name box pasted nothing"
 
 # The overview, opened on the clipboard of a hung owner.
 owner
-# The menu bar: its first menu, two to the right ("Ansicht") and its first entry.
-xdotool mousemove --window "$W" 15 10 click 1
-sleep 0.3
-xdotool key Right Right Return
+# "Ansicht" > "Zeichensatz", where the program shows them.
+click_accessible "menu item" Ansicht
+click_accessible "menu item" Zeichensatz
 O=$(window_id "Zeichensatz" || true)
 [ -n "$O" ] || fail "Ansicht > Zeichensatz opened no overview"
 sleep 0.3

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A character written elsewhere comes back to be edited: another program puts its code line on
 # the clipboard, Ctrl+V with a button focused shows it, a click on a segment changes it, Ctrl+Z
-# takes the change back, and Ctrl+C puts the same line on the clipboard again. Also F10 opens
-# the menus for a user without a mouse.
+# takes the change back, and Ctrl+C puts the same line on the clipboard again. Also F10 and the
+# access keys open the menus for a user without a mouse.
 set -euo pipefail
 # shellcheck source=SCRIPTDIR/../xsession/xsession.sh
 source "$(dirname "$0")/../xsession/xsession.sh"
@@ -16,7 +16,7 @@ printf '%s' "$eight" | xclip -selection clipboard -i
 
 # The red cross takes the focus and gives the window the keyboard; on the empty figure it
 # changes nothing.
-click_twips "$W" 515 3155
+click_control "$W" Command_CLR
 xdotool key ctrl+v
 sleep 0.5
 # Something else on the clipboard first, so that only the program's copy can bring the line back.
@@ -45,6 +45,14 @@ kill -0 "$GLYPHOR_PID" || fail "F10, Enter ended the program"
 [ "$(window_id "$editor_title")" == "$W" ] || fail "F10, Enter closed the editor window"
 echo "ok: F10, Enter ends nothing"
 xdotool key --delay 100 Escape Escape
+# Alt+D opens "Datei" the same way; in the open "Bearbeiten", Alt+I inverts the "8".
+xdotool key --delay 100 alt+d Return
+sleep 0.5
+kill -0 "$GLYPHOR_PID" || fail "Alt+D, Enter ended the program"
+echo "ok: Alt+D, Enter ends nothing"
+xdotool key --delay 100 Escape Escape alt+b alt+i ctrl+c
+wait_until clipboard_is 'Case "8": i2cOut 70 : i2cOut 98' || true
+expect_eq "Alt+B, Alt+I, then Ctrl+C" 'Case "8": i2cOut 70 : i2cOut 98' "$(clipboard)"
 # Three times Right reaches "?", Enter opens the info window.
 xdotool key --delay 100 F10 Right Right Right Return
 wait_until window_id "Info zum Glyphor" >/dev/null || fail "F10, Right, Right, Right, Enter opened no info window"

@@ -9,7 +9,7 @@ xsession_start
 
 glyphor_start_editor
 FIRST_PID=$GLYPHOR_PID
-press_segment_at "$W" 900 1400
+press_segments "$W" 5 # the middle bar's left half, bit 5 of the first byte
 click_control "$W" Command_Zwischenablage
 window_id "Zwischenablage" >/dev/null || fail "the collection window did not appear"
 click_control "$W" Zeichen

@@ -21,11 +21,13 @@ private slots:
     void everyControlHasAName();
     void noTwoControlsShareAName();
     void everyMenuEntryHasAName();
-    void editEntriesAreNamedByTheirCaptions_data();
-    void editEntriesAreNamedByTheirCaptions();
+    void menuEntriesAreNamedByTheirCaptions_data();
+    void menuEntriesAreNamedByTheirCaptions();
 
 private:
     QList<QWidget*> controls() const;
+    // The menu bar and the menus of its entries.
+    QList<QObject*> menus() const;
     static QString nameOf(QObject* object);
 
     std::unique_ptr<glyphor::EditorWindow> editor_;
@@ -44,6 +46,15 @@ QList<QWidget*> tst_AccessibleNames::controls() const {
     for (QWidget* widget : editor_->findChildren<QWidget*>()) {
         if (!widget->isWindow() && widget->isVisibleTo(editor_.get()))
             found.append(widget);
+    }
+    return found;
+}
+
+QList<QObject*> tst_AccessibleNames::menus() const {
+    QList<QObject*> found{editor_->menuBar()};
+    for (QAction* action : editor_->menuBar()->actions()) {
+        if (action->menu())
+            found.append(action->menu());
     }
     return found;
 }
@@ -90,12 +101,7 @@ void tst_AccessibleNames::noTwoControlsShareAName() {
 // The entries of the menu bar and of its menus, which a screen reader reads as the user moves
 // through them: Qt names each after its text.
 void tst_AccessibleNames::everyMenuEntryHasAName() {
-    QList<QObject*> menus{editor_->menuBar()};
-    for (QAction* action : editor_->menuBar()->actions()) {
-        if (action->menu())
-            menus.append(action->menu());
-    }
-    for (QObject* menu : menus) {
+    for (QObject* menu : menus()) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(menu);
         QVERIFY(accessible);
         QVERIFY2(accessible->childCount() > 0, qPrintable(menu->objectName()));
@@ -107,41 +113,80 @@ void tst_AccessibleNames::everyMenuEntryHasAName() {
     }
 }
 
-void tst_AccessibleNames::editEntriesAreNamedByTheirCaptions_data() {
+void tst_AccessibleNames::menuEntriesAreNamedByTheirCaptions_data() {
     QTest::addColumn<QString>("entryName");
     QTest::addColumn<QString>("name");
+    // What a screen reader tells as the entry's key: its shortcut, or else its access key, its
+    // letter as the caption writes it.
+    QTest::addColumn<QString>("key");
+    // The bar's titles, found by their menus' names.
+    QTest::newRow("Datei") << "men_Datei"
+                           << "Datei"
+                           << "Alt+D";
+    QTest::newRow("Bearbeiten") << "men_bearbeiten"
+                                << "Bearbeiten"
+                                << "Alt+B";
+    QTest::newRow("Ansicht") << "men_ansicht"
+                             << "Ansicht"
+                             << "Alt+A";
+    QTest::newRow("?") << "men_info"
+                       << "?" << QString();
+    QTest::newRow("Ende") << "men_datei_Ende"
+                          << "Ende"
+                          << "Ctrl+X";
+    QTest::newRow("Kopieren") << "men_bearbeiten_kopieren"
+                              << "Kopieren "
+                              << "Ctrl+C";
     QTest::newRow("Einfügen") << "men_bearbeiten_einfuegen"
-                              << "Einfügen";
+                              << "Einfügen"
+                              << "Ctrl+V";
     QTest::newRow("Zeile ersetzen") << "men_bearbeiten_zeile_ersetzen"
-                                    << "Zeile ersetzen";
+                                    << "Zeile ersetzen"
+                                    << "Ctrl+R";
     QTest::newRow("Rückgängig") << "men_bearbeiten_rueckgaengig"
-                                << "Rückgängig";
+                                << "Rückgängig"
+                                << "Ctrl+Z";
     QTest::newRow("Wiederherstellen") << "men_bearbeiten_wiederherstellen"
-                                      << "Wiederherstellen";
+                                      << "Wiederherstellen"
+                                      << "Ctrl+Y";
     QTest::newRow("Invertieren") << "men_bearbeiten_invertieren"
-                                 << "Invertieren";
+                                 << "Invertieren"
+                                 << "Alt+I";
     QTest::newRow("Links/rechts spiegeln") << "men_bearbeiten_spiegeln_lr"
-                                           << "Links/rechts spiegeln";
+                                           << "Links/rechts spiegeln"
+                                           << "Alt+L";
     QTest::newRow("Oben/unten spiegeln") << "men_bearbeiten_spiegeln_ou"
-                                         << "Oben/unten spiegeln";
+                                         << "Oben/unten spiegeln"
+                                         << "Alt+O";
+    QTest::newRow("Zeichensatz") << "men_ansicht_zeichensatz"
+                                 << "Zeichensatz"
+                                 << "Ctrl+G";
+    QTest::newRow("Zwischenablage") << "men_ansicht_zwischenablage"
+                                    << "Zwischenablage"
+                                    << "Alt+w";
 }
 
-// A screen reader reads the entries of "Bearbeiten" by their German captions, disabled or not.
-void tst_AccessibleNames::editEntriesAreNamedByTheirCaptions() {
+// A screen reader reads the bar's titles and the menus' entries by their German captions,
+// disabled or not, without the mark of the access key, and tells the key that chooses each.
+void tst_AccessibleNames::menuEntriesAreNamedByTheirCaptions() {
     QFETCH(QString, entryName);
     QFETCH(QString, name);
-    QMenu* menu = editor_->findChild<QMenu*>(QStringLiteral("men_bearbeiten"));
-    QVERIFY(menu);
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(menu);
-    QVERIFY(accessible);
-    for (int i = 0; i < accessible->childCount(); ++i) {
-        QAccessibleInterface* entry = accessible->child(i);
-        if (entry->object() && entry->object()->objectName() == entryName) {
+    QFETCH(QString, key);
+    for (QObject* menu : menus()) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(menu);
+        QVERIFY(accessible);
+        for (int i = 0; i < accessible->childCount(); ++i) {
+            QAccessibleInterface* entry = accessible->child(i);
+            const auto* action = qobject_cast<const QAction*>(entry->object());
+            if (!action || (action->objectName() != entryName &&
+                            (!action->menu() || action->menu()->objectName() != entryName)))
+                continue;
             QCOMPARE(entry->text(QAccessible::Name), name);
+            QCOMPARE(entry->text(QAccessible::Accelerator), key);
             return;
         }
     }
-    QFAIL("the entry is not among the menu's accessible children");
+    QFAIL("the entry is not among the menus' accessible children");
 }
 
 QTEST_MAIN(tst_AccessibleNames)

@@ -1,6 +1,6 @@
 // Editing a character that exists already: a code line pasted from the clipboard, undo and redo
-// of every kind of change, mirror images and the inverse, and the menus reached by F10. Keys go
-// through the window system, as a keyboard's do.
+// of every kind of change, mirror images and the inverse, and the menus reached by F10 and by
+// their access keys. Keys go through the window system, as a keyboard's do.
 
 #include "tests/support/EditorTest.h"
 
@@ -59,6 +59,10 @@ private slots:
     void mirrorsAndInverse();
     void f10ReachesTheMenus_data();
     void f10ReachesTheMenus();
+    void accessKeysOpenMenusWithNoEntryChosen_data();
+    void accessKeysOpenMenusWithNoEntryChosen();
+    void accessKeysChooseEntries_data();
+    void accessKeysChooseEntries();
 
 private:
     Shown shown() const;
@@ -67,6 +71,9 @@ private:
         return requireChild<QAction>(driver().editor(), name);
     }
     void doStep(const QString& step);
+    // Keeps the caption of the last menu entry triggered, as the user reads it, in `triggered`.
+    void recordTriggered(QString& triggered) const;
+    void pressKeys(const QList<QKeySequence>& keys);
 };
 
 Shown TestEditorWindowEditing::shown() const {
@@ -82,6 +89,18 @@ Shown TestEditorWindowEditing::shown() const {
     }
     result.code = driver().code();
     return result;
+}
+
+void TestEditorWindowEditing::recordTriggered(QString& triggered) const {
+    for (QAction* entry : driver().editor().findChildren<QAction*>()) {
+        connect(entry, &QAction::triggered, entry,
+                [&triggered, entry] { triggered = withoutAccessKey(entry->text()); });
+    }
+}
+
+void TestEditorWindowEditing::pressKeys(const QList<QKeySequence>& keys) {
+    for (const QKeySequence& key : keys)
+        driver().pressKey(key[0].key(), key[0].keyboardModifiers());
 }
 
 void TestEditorWindowEditing::light(const QList<int>& segments) {
@@ -204,14 +223,49 @@ void TestEditorWindowEditing::pasteKeyWhereFocused() {
     }
 }
 
-// Ctrl+Z in the name box undoes typing there and leaves the figure's history alone.
+// Ctrl+Z in the name box takes back the typing there, as the box groups it, and Ctrl+Shift+Z
+// brings it back; the code line follows the name. The figure's history, with a step to undo and
+// one to redo, stays as it was.
 void TestEditorWindowEditing::undoKeyInNameBoxIsItsOwn() {
-    light({5});
-    driver().typeInto(driver().nameBox(), QStringLiteral("AB"));
-    driver().pressKey(Qt::Key_Z, Qt::ControlModifier);
-    QVERIFY(driver().nameBox().text() != QLatin1String("AB"));
-    QCOMPARE(shown().lit, QList<int>{5});
-    QVERIFY(action(undoEntry).isEnabled());
+    light({5, 7});
+    action(undoEntry).trigger(); // segment 7 goes out again, and can be redone
+
+    // Moving the cursor between the two letters makes them two steps of the box's own.
+    QLineEdit& box = driver().nameBox();
+    driver().typeInto(box, QStringLiteral("A"));
+    driver().pressKey(Qt::Key_Home);
+    driver().pressKey(Qt::Key_End);
+    driver().pressKey('B');
+    QCOMPARE(box.text(), QStringLiteral("AB"));
+
+    // Ctrl+Z twice takes back the B, then the A; Ctrl+Shift+Z twice brings back the A, then the B.
+    struct Press {
+        Qt::KeyboardModifiers modifiers;
+        QString name;
+    };
+    const Qt::KeyboardModifiers undo = Qt::ControlModifier;
+    const Qt::KeyboardModifiers redo = Qt::ControlModifier | Qt::ShiftModifier;
+    const Press presses[] = {{undo, "A"}, {undo, ""}, {redo, "A"}, {redo, "AB"}};
+    for (const Press& press : presses) {
+        driver().pressKey(Qt::Key_Z, press.modifiers);
+        QCOMPARE(box.text(), press.name);
+        QCOMPARE(driver().code(),
+                 QStringLiteral("Case \"%1\": i2cOut 32 : i2cOut 0").arg(press.name));
+        QCOMPARE(shown().lit, QList<int>{5});
+        QVERIFY(action(undoEntry).isEnabled());
+        QVERIFY(action(redoEntry).isEnabled());
+    }
+
+    // The figure's history is as it was: one step back puts segment 5 out, two forward light 5,
+    // then 7, and there is nothing more to redo. The name stays.
+    const QList<QPair<QString, QList<int>>> steps{
+        {undoEntry, {}}, {redoEntry, {5}}, {redoEntry, {5, 7}}};
+    for (const auto& [entry, lit] : steps) {
+        action(entry).trigger();
+        QCOMPARE(shown().lit, lit);
+        QCOMPARE(box.text(), QStringLiteral("AB"));
+    }
+    QVERIFY(!action(redoEntry).isEnabled());
 }
 
 void TestEditorWindowEditing::undoAndRedoEachStep_data() {
@@ -239,7 +293,7 @@ void TestEditorWindowEditing::doStep(const QString& step) {
         driver().pressKey(Qt::Key_V, Qt::ControlModifier);
     } else {
         for (QAction* entry : driver().editor().findChildren<QAction*>()) {
-            if (entry->text() == step)
+            if (withoutAccessKey(entry->text()) == step)
                 entry->trigger();
         }
     }
@@ -269,8 +323,8 @@ void TestEditorWindowEditing::undoAndRedoEachStep() {
     driver().pressKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(shown(), after);
     QVERIFY(!action(redoEntry).isEnabled());
-    QCOMPARE(action(undoEntry).text(), QStringLiteral("Rückgängig"));
-    QCOMPARE(action(redoEntry).text(), QStringLiteral("Wiederherstellen"));
+    QCOMPARE(withoutAccessKey(action(undoEntry).text()), QStringLiteral("Rückgängig"));
+    QCOMPARE(withoutAccessKey(action(redoEntry).text()), QStringLiteral("Wiederherstellen"));
 }
 
 // Undoing a toggle leaves a name typed since alone; only a paste brings the name back.
@@ -367,10 +421,7 @@ void TestEditorWindowEditing::f10ReachesTheMenus() {
     QFETCH(QString, reached);
     driver().typeInto(driver().nameBox(), QStringLiteral("in Zeichen"));
     QString triggered;
-    for (QAction* entry : driver().editor().findChildren<QAction*>()) {
-        connect(entry, &QAction::triggered, entry,
-                [&triggered, entry] { triggered = entry->text(); });
-    }
+    recordTriggered(triggered);
 
     driver().pressKey(Qt::Key_F10);
     QTRY_VERIFY(QApplication::activePopupWidget());
@@ -387,6 +438,102 @@ void TestEditorWindowEditing::f10ReachesTheMenus() {
     if (reached == QLatin1String("?")) {
         QTRY_VERIFY(visibleTopLevel(QStringLiteral("Info_Dialog")));
     }
+}
+
+void TestEditorWindowEditing::accessKeysOpenMenusWithNoEntryChosen_data() {
+    QTest::addColumn<QList<QKeySequence>>("keys");
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("Alt+D") << QList<QKeySequence>{QKeySequence(Qt::ALT | Qt::Key_D)} << "men_Datei";
+    QTest::newRow("Alt+B") << QList<QKeySequence>{QKeySequence(Qt::ALT | Qt::Key_B)}
+                           << "men_bearbeiten";
+    QTest::newRow("Alt+A") << QList<QKeySequence>{QKeySequence(Qt::ALT | Qt::Key_A)}
+                           << "men_ansicht";
+    // F10, then Escape: the menu closes and the bar keeps the keyboard, where the letter alone
+    // is the access key.
+    QTest::newRow("B alone on the bar")
+        << QList<QKeySequence>{QKeySequence(Qt::Key_F10), QKeySequence(Qt::Key_Escape),
+                               QKeySequence(Qt::Key_B)}
+        << "men_bearbeiten";
+    // A screen reader opens a menu of the bar through its action.
+    QTest::newRow("assistive technology") << QList<QKeySequence>{} << "men_ansicht";
+}
+
+// Opened by its access key, a menu shows no entry chosen, as after F10: Enter then chooses
+// nothing, and Escape twice gives the keyboard back to the box it came from.
+void TestEditorWindowEditing::accessKeysOpenMenusWithNoEntryChosen() {
+    QFETCH(QList<QKeySequence>, keys);
+    QFETCH(QString, menu);
+    driver().typeInto(driver().nameBox(), QStringLiteral("in Zeichen"));
+    QString triggered;
+    recordTriggered(triggered);
+
+    if (keys.isEmpty()) {
+        QAction* title = requireChild<QMenu>(driver().editor(), menu).menuAction();
+        QAccessibleInterface* bar =
+            QAccessible::queryAccessibleInterface(driver().editor().menuBar());
+        QAccessibleInterface* entry = nullptr;
+        for (int i = 0; i < bar->childCount() && !entry; ++i) {
+            if (bar->child(i)->object() == title)
+                entry = bar->child(i);
+        }
+        QVERIFY(entry);
+        entry->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    }
+    pressKeys(keys);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    const auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(open);
+    QCOMPARE(open->objectName(), menu);
+    QCOMPARE(open->activeAction(), nullptr);
+
+    driver().pressKey(Qt::Key_Return);
+    QCOMPARE(triggered, QString());
+    QVERIFY(driver().editor().isVisible());
+    driver().pressKey(Qt::Key_Escape);
+    driver().pressKey(Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QTRY_COMPARE(QApplication::focusWidget(), &driver().nameBox());
+    QCOMPARE(triggered, QString());
+}
+
+void TestEditorWindowEditing::accessKeysChooseEntries_data() {
+    QTest::addColumn<QList<QKeySequence>>("keys");
+    QTest::addColumn<QString>("reached");
+    const auto alt = [](Qt::Key key) {
+        return QKeySequence(Qt::ALT | key);
+    };
+    QTest::newRow("Datei > Ende") << QList<QKeySequence>{alt(Qt::Key_D), alt(Qt::Key_E)} << "Ende";
+    QTest::newRow("Bearbeiten > Kopieren")
+        << QList<QKeySequence>{alt(Qt::Key_B), alt(Qt::Key_K)} << "Kopieren ";
+    QTest::newRow("Bearbeiten > Invertieren")
+        << QList<QKeySequence>{alt(Qt::Key_B), alt(Qt::Key_I)} << "Invertieren";
+    QTest::newRow("Bearbeiten > Oben/unten spiegeln, O without Alt")
+        << QList<QKeySequence>{alt(Qt::Key_B), QKeySequence(Qt::Key_O)} << "Oben/unten spiegeln";
+    QTest::newRow("Ansicht > Zeichensatz")
+        << QList<QKeySequence>{alt(Qt::Key_A), alt(Qt::Key_Z)} << "Zeichensatz";
+    QTest::newRow("Ansicht > Zwischenablage")
+        << QList<QKeySequence>{alt(Qt::Key_A), alt(Qt::Key_W)} << "Zwischenablage";
+    // No entry of an open menu takes another menu's key: it opens that menu, with no entry
+    // chosen, so that Enter after it chooses nothing.
+    QTest::newRow("Alt+D in Bearbeiten, then Alt+E")
+        << QList<QKeySequence>{alt(Qt::Key_B), alt(Qt::Key_D), alt(Qt::Key_E)} << "Ende";
+    QTest::newRow("Alt+D in Bearbeiten, then Enter")
+        << QList<QKeySequence>{alt(Qt::Key_B), alt(Qt::Key_D), QKeySequence(Qt::Key_Return)} << "";
+    QTest::newRow("Alt+A in Datei, then Enter")
+        << QList<QKeySequence>{alt(Qt::Key_D), alt(Qt::Key_A), QKeySequence(Qt::Key_Return)} << "";
+}
+
+// In an open menu, Alt and an entry's letter (or the letter alone) choose that entry.
+void TestEditorWindowEditing::accessKeysChooseEntries() {
+    QFETCH(QList<QKeySequence>, keys);
+    QFETCH(QString, reached);
+    // Keys go to the window: a button has the focus, not a text box.
+    driver().control<QWidget>(QStringLiteral("Command_copy")).setFocus();
+    QString triggered;
+    recordTriggered(triggered);
+
+    pressKeys(keys);
+    QCOMPARE(triggered, reached);
 }
 
 QTEST_MAIN(TestEditorWindowEditing)

@@ -22,6 +22,12 @@ bool edgeNear(int pixels, int twips) {
     return qAbs(pixels * 15 - twips) * 2 <= 15;
 }
 
+// The letter a caption marks as its access key, or nothing.
+QString accessKey(const QAction& action) {
+    const QKeySequence keys = QKeySequence::mnemonic(action.text());
+    return keys.isEmpty() ? QString() : QString(QChar(static_cast<char16_t>(keys[0].key())));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(TwipsRect)
@@ -42,6 +48,7 @@ private slots:
     void menuBar();
     void menus_data();
     void menus();
+    void accessKeysAreUniqueInEachMenu();
     void editShortcuts_data();
     void editShortcuts();
 };
@@ -196,6 +203,7 @@ void TestEditorWindowLayout::menuBar() {
 
     // "?" is an entry of the bar itself, the last.
     QCOMPARE(bar[3]->text(), QStringLiteral("?"));
+    QCOMPARE(accessKey(*bar[3]), QString());
     QCOMPARE(bar[3]->objectName(), QStringLiteral("men_info"));
     QVERIFY(!bar[3]->menu());
 }
@@ -208,28 +216,41 @@ void TestEditorWindowLayout::menus_data() {
     QTest::addColumn<QString>("entryText");
     QTest::addColumn<QKeySequence>("shortcut");
     QTest::addColumn<QStringList>("entries");
+    // The access keys of the title and of the entries, in order.
+    QTest::addColumn<QString>("titleKey");
+    QTest::addColumn<QString>("entryKeys");
 
     QTest::newRow("Datei") << 0 << "Datei"
                            << "men_Datei"
                            << "men_datei_Ende"
-                           << "Ende" << QKeySequence(Qt::CTRL | Qt::Key_X) << QStringList{"Ende"};
+                           << "Ende" << QKeySequence(Qt::CTRL | Qt::Key_X) << QStringList{"Ende"}
+                           << "D"
+                           << "E";
     // The trailing blank belongs to the entry's text.
-    QTest::newRow("Bearbeiten")
-        << 1 << "Bearbeiten"
-        << "men_bearbeiten"
-        << "men_bearbeiten_kopieren"
-        << "Kopieren " << QKeySequence(Qt::CTRL | Qt::Key_C)
-        << QStringList{
-               "Kopieren ",        "Einfügen",    "Zeile ersetzen",        "Rückgängig",
-               "Wiederherstellen", "Invertieren", "Links/rechts spiegeln", "Oben/unten spiegeln"};
+    QTest::newRow("Bearbeiten") << 1 << "Bearbeiten"
+                                << "men_bearbeiten"
+                                << "men_bearbeiten_kopieren"
+                                << "Kopieren " << QKeySequence(Qt::CTRL | Qt::Key_C)
+                                << QStringList{"Kopieren ",
+                                               "Einfügen",
+                                               "Zeile ersetzen",
+                                               "Rückgängig",
+                                               "Wiederherstellen",
+                                               "Invertieren",
+                                               "Links/rechts spiegeln",
+                                               "Oben/unten spiegeln"}
+                                << "B"
+                                << "KEZRWILO";
     QTest::newRow("Ansicht") << 2 << "Ansicht"
                              << "men_ansicht"
                              << "men_ansicht_zeichensatz"
                              << "Zeichensatz" << QKeySequence(Qt::CTRL | Qt::Key_G)
-                             << QStringList{"Zeichensatz", "Zwischenablage"};
+                             << QStringList{"Zeichensatz", "Zwischenablage"} << "A"
+                             << "ZW";
 }
 
-// The menus of the bar, each with its entries in order, the first one in detail.
+// The menus of the bar, each with its entries in order, the first one in detail. The captions
+// read as they always did; the access keys only mark a letter of each.
 void TestEditorWindowLayout::menus() {
     QFETCH(int, position);
     QFETCH(QString, title);
@@ -238,21 +259,50 @@ void TestEditorWindowLayout::menus() {
     QFETCH(QString, entryText);
     QFETCH(QKeySequence, shortcut);
     QFETCH(QStringList, entries);
+    QFETCH(QString, titleKey);
+    QFETCH(QString, entryKeys);
 
     const QList<QAction*> bar = driver().editor().menuBar()->actions();
     QVERIFY(position < bar.size());
-    QCOMPARE(bar[position]->text(), title);
+    QCOMPARE(withoutAccessKey(bar[position]->text()), title);
+    QCOMPARE(accessKey(*bar[position]), titleKey);
     QMenu* menu = bar[position]->menu();
     QVERIFY(menu);
     QCOMPARE(menu->objectName(), menuName);
+    QCOMPARE(withoutAccessKey(menu->title()), title);
     QStringList texts;
-    for (const QAction* action : menu->actions())
-        texts << action->text();
+    QString keys;
+    for (const QAction* action : menu->actions()) {
+        texts << withoutAccessKey(action->text());
+        keys += accessKey(*action);
+    }
     QCOMPARE(texts, entries);
+    QCOMPARE(keys, entryKeys);
     QAction* entry = menu->actions().constFirst();
     QCOMPARE(entry->objectName(), entryName);
-    QCOMPARE(entry->text(), entryText);
+    QCOMPARE(withoutAccessKey(entry->text()), entryText);
     QCOMPARE(entry->shortcut(), shortcut);
+}
+
+// Alt+D, Alt+B and Alt+A open the menus. An open menu matches Alt+letter against its own
+// entries first: a D, B or A there would keep the other menus out of reach from it, and two
+// entries with one key would need the key twice.
+void TestEditorWindowLayout::accessKeysAreUniqueInEachMenu() {
+    QStringList titleKeys;
+    for (const QAction* title : driver().editor().menuBar()->actions()) {
+        if (!title->menu())
+            continue;
+        titleKeys << accessKey(*title);
+        QStringList keys;
+        for (const QAction* entry : title->menu()->actions()) {
+            const QString key = accessKey(*entry);
+            QVERIFY2(!key.isEmpty(), qPrintable(entry->text()));
+            QVERIFY2(!keys.contains(key), qPrintable(entry->text()));
+            QVERIFY2(!QStringLiteral("DBA").contains(key), qPrintable(entry->text()));
+            keys << key;
+        }
+    }
+    QCOMPARE(titleKeys, (QStringList{"D", "B", "A"}));
 }
 
 void TestEditorWindowLayout::editShortcuts_data() {

@@ -11,6 +11,7 @@
 #include "collection/CollectionWindow.h"
 #include "editor/EditorWindow.h"
 #include "overview/OverviewWindow.h"
+#include "set/SetModel.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -170,7 +171,8 @@ void TestTeardownAccessibility::editorEndsEveryWindow() {
 }
 
 void TestTeardownAccessibility::collectionWindow() {
-    QPointer<CollectionWindow> window = new CollectionWindow; // deletes itself when closed
+    SetModel set;
+    QPointer<CollectionWindow> window = new CollectionWindow(set); // deletes itself when closed
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     window->append(QStringLiteral("Case \"A\": i2cOut 119 : i2cOut 34"), OutputFormat::WithCode);
@@ -197,7 +199,8 @@ void TestTeardownAccessibility::infoDialog() {
 }
 
 void TestTeardownAccessibility::overviewWindow() {
-    QPointer<OverviewWindow> window = new OverviewWindow(OutputFormat::Hex);
+    SetModel set;
+    QPointer<OverviewWindow> window = new OverviewWindow(set); // deletes itself when closed
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     window->setFocus();

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace glyphor;
@@ -34,6 +35,30 @@ QStringList glyphTexts(const CharacterSet& set) {
     return texts;
 }
 
+// Replaces a few lines at a random place by a few lines of the pool: the same run every time.
+class RandomEdits {
+public:
+    explicit RandomEdits(Lines pool) : pool_(std::move(pool)) {}
+
+    void apply(CharacterSet& set) {
+        const int first = next(set.lineCount() + 1);
+        const int removed = next(3);
+        Lines added(static_cast<size_t>(next(4)));
+        for (std::u16string& line : added)
+            line = pool_[static_cast<size_t>(next(static_cast<int>(pool_.size())))];
+        set.replaceLines(first, removed, added);
+    }
+
+private:
+    int next(int bound) {
+        state_ = state_ * 1103515245u + 12345u;
+        return static_cast<int>((state_ >> 8) % static_cast<unsigned>(bound));
+    }
+
+    Lines pool_;
+    unsigned state_ = 12345;
+};
+
 QList<bool> repeats(const CharacterSet& set) {
     QList<bool> marks;
     for (int i = 0; i < set.glyphCount(); ++i)
@@ -53,6 +78,7 @@ private slots:
     void readingAgainKeepsWrittenLines();
     void firstNamedFollowsEveryChange();
     void skippedLinesInOrder();
+    void skippedFollowsEveryChange();
     void repeatsFollowEveryChange();
     void textLinesSplitAsTheReaderDoes_data();
     void textLinesSplitAsTheReaderDoes();
@@ -65,32 +91,42 @@ void TestCharacterSet::replacementKeepsLinesInOrder_data() {
     QTest::addColumn<Lines>("added");
     QTest::addColumn<QStringList>("glyphs");
     QTest::addColumn<int>("skipped");
+    QTest::addColumn<int>("blank");
     QTest::addColumn<int>("firstGlyph");
 
     const auto q = [](const std::u16string& s) {
         return QString::fromStdU16String(s);
     };
+    // The collection's empty first line is blank: no glyph, and not skipped either.
     QTest::newRow("append to the collection's empty first line")
-        << Lines{u""} << 1 << 0 << Lines{a} << QStringList{q(a)} << 1 << 0;
+        << Lines{u""} << 1 << 0 << Lines{a} << QStringList{q(a)} << 0 << 1 << 0;
     QTest::newRow("append after glyphs reports only the new one")
-        << Lines{u"", a, b} << 3 << 0 << Lines{aAgain} << QStringList{q(a), q(b), q(aAgain)} << 1
-        << 2;
+        << Lines{u"", a, b} << 3 << 0 << Lines{aAgain} << QStringList{q(a), q(b), q(aAgain)} << 0
+        << 1 << 2;
     // As a document reports an append: the line before it is read again, unchanged.
     QTest::newRow("append with the line before it reports only the new one")
-        << Lines{u"", a, b} << 2 << 1 << Lines{b, aAgain} << QStringList{q(a), q(b), q(aAgain)} << 1
-        << 2;
+        << Lines{u"", a, b} << 2 << 1 << Lines{b, aAgain} << QStringList{q(a), q(b), q(aAgain)} << 0
+        << 1 << 2;
     QTest::newRow("a line typed over with itself and another")
-        << Lines{a, b} << 0 << 1 << Lines{a, note} << QStringList{q(a), q(b)} << 1 << 1;
+        << Lines{a, b} << 0 << 1 << Lines{a, note} << QStringList{q(a), q(b)} << 1 << 0 << 1;
     QTest::newRow("a note typed between glyphs")
-        << Lines{u"", a, b} << 2 << 0 << Lines{note} << QStringList{q(a), q(b)} << 2 << 1;
-    QTest::newRow("a glyph edited into a note")
-        << Lines{a, b, aAgain} << 1 << 1 << Lines{note} << QStringList{q(a), q(aAgain)} << 1 << 1;
+        << Lines{u"", a, b} << 2 << 0 << Lines{note} << QStringList{q(a), q(b)} << 1 << 1 << 1;
+    QTest::newRow("a glyph edited into a note") << Lines{a, b, aAgain} << 1 << 1 << Lines{note}
+                                                << QStringList{q(a), q(aAgain)} << 1 << 0 << 1;
     QTest::newRow("two lines joined into one")
-        << Lines{a, b, aAgain} << 0 << 2 << Lines{b} << QStringList{q(b), q(aAgain)} << 0 << 0;
-    QTest::newRow("everything replaced")
-        << Lines{a, note, b} << 0 << 3 << Lines{note, aAgain} << QStringList{q(aAgain)} << 1 << 0;
+        << Lines{a, b, aAgain} << 0 << 2 << Lines{b} << QStringList{q(b), q(aAgain)} << 0 << 0 << 0;
+    QTest::newRow("everything replaced") << Lines{a, note, b} << 0 << 3 << Lines{note, aAgain}
+                                         << QStringList{q(aAgain)} << 1 << 0 << 0;
     QTest::newRow("a removal past the end stops at the end")
-        << Lines{a, b} << 1 << 5 << Lines{} << QStringList{q(a)} << 0 << 1;
+        << Lines{a, b} << 1 << 5 << Lines{} << QStringList{q(a)} << 0 << 0 << 1;
+    // Spaces and tabs alone make a blank line; a blank line that gets text is skipped, a note
+    // emptied is skipped no more.
+    QTest::newRow("spaces and tabs alone are blank")
+        << Lines{a} << 1 << 0 << Lines{u" \t ", note, u"\t"} << QStringList{q(a)} << 1 << 2 << 1;
+    QTest::newRow("a blank line gets text")
+        << Lines{u"  ", a} << 0 << 1 << Lines{u"  x"} << QStringList{q(a)} << 1 << 0 << 0;
+    QTest::newRow("a note emptied")
+        << Lines{note, a, note} << 2 << 1 << Lines{u""} << QStringList{q(a)} << 1 << 1 << 1;
 }
 
 void TestCharacterSet::replacementKeepsLinesInOrder() {
@@ -100,13 +136,14 @@ void TestCharacterSet::replacementKeepsLinesInOrder() {
     QFETCH(Lines, added);
     QFETCH(QStringList, glyphs);
     QFETCH(int, skipped);
+    QFETCH(int, blank);
     QFETCH(int, firstGlyph);
 
     CharacterSet set = setOf(start);
     const CharacterSet::Change change = set.replaceLines(first, removed, added);
     QCOMPARE(glyphTexts(set), glyphs);
     QCOMPARE(set.skipped(), skipped);
-    QCOMPARE(set.lineCount(), set.glyphCount() + skipped);
+    QCOMPARE(set.lineCount(), set.glyphCount() + skipped + blank);
     QCOMPARE(change.firstGlyph, firstGlyph);
 }
 
@@ -138,7 +175,7 @@ void TestCharacterSet::readingAgainKeepsWrittenLines() {
     QCOMPARE(set.glyph(3), (Character{u"hex letter", OutputFormat::Hex, {10, 1}}));
     QCOMPARE(set.glyph(4), (Character{u"typed too", OutputFormat::Decimal, {11, 12}}));
     QCOMPARE(set.glyphCount(), 5);
-    QCOMPARE(set.skipped(), 1);
+    QCOMPARE(set.skipped(), 0);
 
     // A line appended after the switch reads as the others do.
     change = set.replaceLines(6, 0, {u"new: 10,20"});
@@ -179,19 +216,10 @@ void TestCharacterSet::firstNamedFollowsEveryChange() {
         }
         return static_cast<const Character*>(nullptr);
     };
-    unsigned state = 12345;
-    const auto next = [&state](int bound) {
-        state = state * 1103515245u + 12345u;
-        return static_cast<int>((state >> 8) % static_cast<unsigned>(bound));
-    };
+    RandomEdits edits(pool);
     CharacterSet set;
     for (int step = 0; step < 2000; ++step) {
-        const int first = next(set.lineCount() + 1);
-        const int removed = next(3);
-        std::vector<std::u16string> added(static_cast<size_t>(next(4)));
-        for (std::u16string& line : added)
-            line = pool[static_cast<size_t>(next(static_cast<int>(pool.size())))];
-        set.replaceLines(first, removed, added);
+        edits.apply(set);
         for (const std::u16string& name : names) {
             // Only names of one character are kept.
             const Character* expected = name != u"AB" ? searched(set, name) : nullptr;
@@ -204,11 +232,35 @@ void TestCharacterSet::firstNamedFollowsEveryChange() {
     QVERIFY(set.lineCount() > 10);
 }
 
+// Blank lines are left out.
 void TestCharacterSet::skippedLinesInOrder() {
-    CharacterSet set = setOf({u"", a, note, b, u"", note});
-    QCOMPARE(set.firstSkippedLines(20), (std::vector<int>{0, 2, 4, 5}));
-    QCOMPARE(set.firstSkippedLines(2), (std::vector<int>{0, 2}));
+    CharacterSet set = setOf({u"", a, note, b, u" \t", note, u"\tx"});
+    QCOMPARE(set.firstSkippedLines(20), (std::vector<int>{2, 5, 6}));
+    QCOMPARE(set.firstSkippedLines(2), (std::vector<int>{2, 5}));
     QCOMPARE(set.lineText(2), note);
+}
+
+// The count of skipped lines is kept as lines come and go, without a walk over the lines:
+// checked against such a walk after every step of a long run of edits, each at a random place.
+void TestCharacterSet::skippedFollowsEveryChange() {
+    RandomEdits edits({a, note, u"", u" ", u"\t \t", u"  x", b});
+    CharacterSet set;
+    for (int step = 0; step < 2000; ++step) {
+        edits.apply(set);
+        std::vector<int> walked;
+        for (int line = 0; line < set.lineCount(); ++line) {
+            if (set.glyphOfLine(line) < 0 &&
+                set.lineText(line).find_first_not_of(u" \t") != std::u16string::npos)
+                walked.push_back(line);
+        }
+        if (set.skipped() != static_cast<int>(walked.size()) ||
+            set.firstSkippedLines(set.lineCount()) != walked)
+            QFAIL(qPrintable(QStringLiteral("step %1: %2 skipped instead of %3")
+                                 .arg(step)
+                                 .arg(set.skipped())
+                                 .arg(walked.size())));
+    }
+    QVERIFY(set.lineCount() > 10);
 }
 
 void TestCharacterSet::repeatsFollowEveryChange() {

@@ -1,16 +1,18 @@
 #include "model/CodeLine.h"
 #include "model/CodeLineReader.h"
+#include "tests/model/FormatNames.h"
 
 #include <QTest>
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 using namespace glyphor;
+using glyphor::test::formats;
+using glyphor::test::nameOf;
 using namespace std::string_literals;
 
 Q_DECLARE_METATYPE(glyphor::OutputFormat)
@@ -21,8 +23,6 @@ Q_DECLARE_METATYPE(std::vector<glyphor::Character>)
 namespace {
 
 using enum OutputFormat;
-
-constexpr std::array<OutputFormat, 3> formats{WithCode, Decimal, Hex};
 
 std::optional<Character> code(std::u16string name, OutputFormat format, int first, int second) {
     return Character{std::move(name), format, {first, second}};
@@ -36,18 +36,6 @@ std::u16string repeated(std::u16string_view piece, int count) {
     for (int i = 0; i < count; ++i)
         text.append(piece);
     return text;
-}
-
-const char* nameOf(OutputFormat format) {
-    switch (format) {
-    case WithCode:
-        return "with code";
-    case Decimal:
-        return "decimal";
-    case Hex:
-        return "hex";
-    }
-    return "?";
 }
 
 // Text for a failure message: printable ASCII as it is, anything else as \uXXXX, and of a long

@@ -55,13 +55,17 @@ QList<CodeBytes> glyphBytes(const GlyphGrid& grid) {
     return bytes;
 }
 
+// A tooltip's text as the user reads it.
+QString plainText(const QString& toolTip) {
+    return QTextDocumentFragment::fromHtml(toolTip).toPlainText();
+}
+
 // The tooltip a widget shows when the pointer rests at the point, as plain text.
 QString toolTipAt(QWidget& widget, QPoint point) {
     QToolTip::hideText();
     QHelpEvent help(QEvent::ToolTip, point, widget.mapToGlobal(point));
     QCoreApplication::sendEvent(&widget, &help);
-    const QString shown = QToolTip::isVisible() ? QToolTip::text() : widget.toolTip();
-    return QTextDocumentFragment::fromHtml(shown).toPlainText();
+    return plainText(QToolTip::isVisible() ? QToolTip::text() : widget.toolTip());
 }
 
 QString skippedLabel(const OverviewWindow& overview) {
@@ -100,6 +104,8 @@ private slots:
     void onlyTheUsersChoiceReadsAgain();
     void glyphsSayTheirBytes_data();
     void glyphsSayTheirBytes();
+    void glyphToolTipsShowWhileAnotherWindowIsActive_data();
+    void glyphToolTipsShowWhileAnotherWindowIsActive();
     void skippedLinesAreListed_data();
     void skippedLinesAreListed();
     void previewDrawsWordsInTheSet();
@@ -189,9 +195,10 @@ void TestOverviewWindow::skippedLinesAndRepeats_data() {
 
     QTest::newRow("only code lines")
         << lineA + "\r\n" + lineMinus << QString() << QStringList{"", ""};
-    QTest::newRow("one empty line") << "\r\n" + lineA << "1 Zeile übersprungen" << QStringList{""};
-    QTest::newRow("notes and blanks") << "Notiz\r\n\r\n" + lineA + "\nnoch eine\r" + lineMinus
-                                      << "3 Zeilen übersprungen" << QStringList{"", ""};
+    // Blank lines, empty or of spaces and tabs alone, are not counted.
+    QTest::newRow("one empty line") << "\r\n" + lineA << QString() << QStringList{""};
+    QTest::newRow("notes and blanks") << "Notiz\r\n\r\n" + lineA + "\n \t \nnoch eine\r" + lineMinus
+                                      << "2 Zeilen übersprungen" << QStringList{"", ""};
     QTest::newRow("the same name twice, both marked")
         << lineA + "\r\n" + lineMinus + "\r\nA: 1,2" << QString()
         << QStringList{"(doppelt)", "", "(doppelt)"};
@@ -226,7 +233,8 @@ void TestOverviewWindow::followsTheCollection() {
     collect({lineA});
     QVERIFY(!overview.followsClipboard());
     QCOMPARE(accessibleNames(overview.grid()), QStringList{lineA});
-    QCOMPARE(skippedLabel(overview), QStringLiteral("1 Zeile übersprungen"));
+    // The collection's empty first line is no skipped line.
+    QCOMPARE(skippedLabel(overview), QString());
     collect({lineMinus, lineA});
     QCOMPARE(accessibleNames(overview.grid()), (QStringList{lineA, lineMinus, lineA}));
 
@@ -268,7 +276,7 @@ void TestOverviewWindow::followsUserEditsInTheCollection() {
     box.moveCursor(QTextCursor::Start);
     QTest::keyClick(&box, Qt::Key_Return);
     QCOMPARE(accessibleNames(overview.grid()), (QStringList{lineMinus, "Z: 1,2"}));
-    QCOMPARE(skippedLabel(overview), QStringLiteral("3 Zeilen übersprungen"));
+    QCOMPARE(skippedLabel(overview), QStringLiteral("1 Zeile übersprungen"));
 
     // The last line taken out with its line break.
     box.moveCursor(QTextCursor::End);
@@ -276,7 +284,7 @@ void TestOverviewWindow::followsUserEditsInTheCollection() {
     box.moveCursor(QTextCursor::Left, QTextCursor::KeepAnchor);
     QTest::keyClick(&box, Qt::Key_Backspace);
     QCOMPARE(accessibleNames(overview.grid()), QStringList{lineMinus});
-    QCOMPARE(skippedLabel(overview), QStringLiteral("3 Zeilen übersprungen"));
+    QCOMPARE(skippedLabel(overview), QStringLiteral("1 Zeile übersprungen"));
 }
 
 void TestOverviewWindow::followsTheClipboardWithoutCollection() {
@@ -568,11 +576,15 @@ void TestOverviewWindow::writtenLinesKeepTheirForm() {
     driver().click(QStringLiteral("Option_hex"));
     QCOMPARE(glyphBytes(grid), (QList<CodeBytes>{hex, hex, decimal}));
 
-    // Opened again later, the overview reads the lines as they were written.
+    // Opened again later, the overview reads the lines as they were written, and the others as
+    // the set reads them: "mit Code" leaves that at hex.
     overview.close();
     processDeferredDeletes();
     driver().click(QStringLiteral("Option_mit_Code"));
-    QCOMPARE(glyphBytes(openOverview().grid()), (QList<CodeBytes>{hex, decimal, decimal}));
+    OverviewWindow& again = openOverview();
+    QCOMPARE(glyphBytes(again.grid()), (QList<CodeBytes>{hex, hex, decimal}));
+    QCOMPARE(requireChild<QLabel>(again, QStringLiteral("Leseform")).text(),
+             QStringLiteral("Zeilen ohne eigene Form: hex"));
 }
 
 // A form set by opening a glyph moves no glyph; the user's click or key on an option reads
@@ -642,14 +654,46 @@ void TestOverviewWindow::glyphsSayTheirBytes() {
     QVERIFY(!help.isAccepted());
 }
 
+void TestOverviewWindow::glyphToolTipsShowWhileAnotherWindowIsActive_data() {
+    QTest::addColumn<QString>("active");
+    QTest::newRow("the editor") << "Form1";
+    QTest::newRow("the collection window") << "Form2";
+}
+
+// The overview is looked at while the user works in another window: a glyph's tooltip shows
+// when the pointer rests on it, woken as Qt wakes tooltips, and the other window stays active.
+void TestOverviewWindow::glyphToolTipsShowWhileAnotherWindowIsActive() {
+    QFETCH(QString, active);
+    collect({lineA, lineMinus});
+    GlyphGrid& grid = openOverview().grid();
+    QToolTip::hideText();
+    EditorDriver::moveOffWindow();
+    QWidget* window = visibleTopLevel(active);
+    QVERIFY(window);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(!grid.isActiveWindow());
+
+    const QPoint onMinus = grid.cellRect(1).center();
+    QCOMPARE(QApplication::widgetAt(grid.mapToGlobal(onMinus)), &grid);
+    QTest::mouseMove(&grid, onMinus);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(plainText(QToolTip::text()),
+             QStringLiteral("Case \"-\": i2cOut 32 : i2cOut 4 — 32, 4 (hex 20, 4)"));
+    QVERIFY(window->isActiveWindow());
+    QToolTip::hideText();
+}
+
 void TestOverviewWindow::skippedLinesAreListed_data() {
     QTest::addColumn<QStringList>("gathered");
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QStringList>("listed");
 
-    QTest::newRow("the collection's empty first line is line 1")
-        << QStringList{lineA, "Notiz", lineMinus} << QString()
-        << QStringList{"Zeile 1: (leer)", "Zeile 3: Notiz"};
+    // The collection's empty first line is not listed, but counted as line 1; a blank line is
+    // not listed either.
+    QTest::newRow("numbered from the collection's empty first line")
+        << QStringList{lineA, "Notiz", "\t ", lineMinus} << QString()
+        << QStringList{"Zeile 3: Notiz"};
     QStringList many;
     QStringList first20;
     for (int i = 1; i <= 25; ++i) {

@@ -19,9 +19,11 @@
 #include <QTest>
 
 #include <memory>
+#include <utility>
 
 using glyphor::test::EditorDriver;
 using glyphor::test::requireChild;
+using glyphor::test::withoutAccessKey;
 
 namespace {
 
@@ -43,12 +45,7 @@ struct Entry {
 Entry visibleEntry(const QAction& action) {
     const QString text = action.text();
     const qsizetype tab = text.indexOf(u'\t');
-    QString label = text.left(tab);
-    // "&&" is a literal ampersand; a single "&" only marks the mnemonic.
-    label.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    label.remove(u'&');
-    label.replace(u'\x01', u'&');
-    return {label, tab < 0 ? QString() : text.mid(tab + 1)};
+    return {withoutAccessKey(text.left(tab)), tab < 0 ? QString() : text.mid(tab + 1)};
 }
 
 // The entries of the context menu a right click on the text box opens.
@@ -87,6 +84,18 @@ QWidget& textBoxNamed(EditorDriver& driver, const QString& name) {
     }
     return requireChild<QLineEdit>(driver.editor(), name);
 }
+
+// Makes a locale the default for as long as it lives, then restores the one before.
+class DefaultLocale {
+public:
+    explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~DefaultLocale() { QLocale::setDefault(before_); }
+    DefaultLocale(const DefaultLocale&) = delete;
+    DefaultLocale& operator=(const DefaultLocale&) = delete;
+
+private:
+    const QLocale before_;
+};
 
 } // namespace
 
@@ -183,30 +192,45 @@ void TestQtTexts::menuShortcutsReadGerman() {
     EditorDriver driver;
     QVERIFY(driver.isReady());
     const auto& menuAction = requireChild<QAction>(driver.editor(), action);
-    QCOMPARE(menuAction.text(), entry);
+    QCOMPARE(withoutAccessKey(menuAction.text()), entry);
     // What the menu draws to the right of the entry.
     QCOMPARE(menuAction.shortcut().toString(QKeySequence::NativeText), shortcut);
 }
 
 void TestQtTexts::codeLineIgnoresLocale_data() {
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("line");
 
+    // German, which the program sets, writes 0 to 255 as the model does: no grouping below
+    // 1,000 and the same digits. The locale can show in the line only with digits of its own,
+    // so the line is also written under locales whose numbers read otherwise.
+    const QList<std::pair<const char*, const char*>> locales{
+        {"de_DE", "German"},
+        {"ar_EG", "Arabic-Indic digits, right to left"},
+        {"mr_IN", "Devanagari digits"},
+    };
     // Segments 0, 1, 2, 4, 5, 6, 9 and 13: the bytes 119 and 34.
-    QTest::newRow("mit Code") << "Option_mit_Code"
-                              << "Case \"A\": i2cOut 119 : i2cOut 34";
-    QTest::newRow("dezimal") << "Option_dez"
-                             << "A: 119,34";
-    QTest::newRow("hex") << "Option_hex"
-                         << "A: 77,22";
+    for (const auto& [locale, reads] : locales) {
+        QTest::addRow("mit Code, %s", reads) << locale << "Option_mit_Code"
+                                             << "Case \"A\": i2cOut 119 : i2cOut 34";
+        QTest::addRow("dezimal, %s", reads) << locale << "Option_dez"
+                                            << "A: 119,34";
+        QTest::addRow("hex, %s", reads) << locale << "Option_hex"
+                                        << "A: 77,22";
+    }
 }
 
 void TestQtTexts::codeLineIgnoresLocale() {
+    QFETCH(QString, locale);
     QFETCH(QString, format);
     QFETCH(QString, line);
 
-    // German is the default locale now; the code line is the model's and must not follow it.
+    // German is the default locale now; the code line is the model's and must not follow it,
+    // nor any other default locale.
     QCOMPARE(QLocale().language(), QLocale::German);
+    const DefaultLocale chosen{QLocale(locale)};
+    QCOMPARE(QLocale().name(), locale);
     EditorDriver driver;
     QVERIFY(driver.isReady());
     for (int segment : {0, 1, 2, 4, 5, 6, 9, 13})

@@ -1,5 +1,7 @@
 #include "tests/support/EditorDriver.h"
 
+#include <QAccessible>
+
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
@@ -105,6 +107,30 @@ void EditorDriver::click(QWidget& control) {
 
 void EditorDriver::click(const QString& controlName) {
     click(control<QWidget>(controlName));
+}
+
+void EditorDriver::choose(const QString& optionName, Route route) {
+    auto& option = control<QRadioButton>(optionName);
+    switch (route) {
+    case Route::Click:
+        click(option);
+        break;
+    case Route::Key:
+        option.setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&option, Qt::Key_Space);
+        break;
+    case Route::AccessibleToggle: {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&option);
+        QAccessibleActionInterface* actions = accessible ? accessible->actionInterface() : nullptr;
+        if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::toggleAction()))
+            qFatal("the option offers assistive technology no Toggle");
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+        break;
+    }
+    case Route::Program:
+        option.setChecked(true);
+        break;
+    }
 }
 
 void EditorDriver::pressOn(const QString& controlName) {

@@ -80,6 +80,11 @@ public:
     // Moves onto the control and presses there, as a click with the mouse.
     void click(QWidget& control);
     void click(const QString& controlName);
+    // The routes by which a user chooses an option: the mouse, the keyboard (Space on the
+    // focused option), a screen reader's or voice control's Toggle action, and a program.
+    enum class Route { Click, Key, AccessibleToggle, Program };
+    void choose(const QString& optionName, Route route);
+
     // A press and release where a press on the control acts, without moving the pointer
     // there first and without running the event loop: for tests to which the pointer's
     // position does not matter.

@@ -23,6 +23,10 @@ int visibleTopLevels(const QString& objectName);
 // Runs the deletions that windows closed with WA_DeleteOnClose have queued.
 void processDeferredDeletes();
 
+// A caption as the user reads it: without the "&" that marks its access key, and "&&", which
+// shows one "&", as that one.
+QString withoutAccessKey(const QString& caption);
+
 QString clipboardText();
 // As another program copying the text.
 void putOnClipboard(const QString& text);

@@ -3,13 +3,15 @@
 # server with a window manager, as a user has, torn down when the script ends. Set
 # GLYPHOR_NO_WM=1 to run without the window manager, XFT_DPI=192 to give Qt a device pixel
 # ratio of 2 and XVFB_SCREEN=1024x768x24 for a smaller screen than the usual 1280 x 1024.
+# accessibility_bus_start adds the bus a screen reader listens on, where a test asks the program
+# where it shows a menu entry or a glyph (click_accessible).
 
 XSESSION_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # The editor's title, the places of its controls and points inside its segments.
 # shellcheck source=SCRIPTDIR/../facts/facts.sh
 source "$XSESSION_DIR/../facts/facts.sh"
 
-# shellcheck disable=SC2086 # GLYPHOR_PIDS and EXTRA_PIDS are lists of pids
+# shellcheck disable=SC2086 # GLYPHOR_PIDS, EXTRA_PIDS and BUS_PIDS are lists of pids
 xsession_cleanup() {
     local status=$?
     set +e
@@ -25,6 +27,7 @@ xsession_cleanup() {
         kill $EXTRA_PIDS 2>/dev/null
         kill -CONT $EXTRA_PIDS 2>/dev/null
     fi
+    [ -n "${BUS_PIDS:-}" ] && kill $BUS_PIDS 2>/dev/null
     [ -n "${WM_PID:-}" ] && kill "$WM_PID" 2>/dev/null
     [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
     wait 2>/dev/null
@@ -68,6 +71,57 @@ xsession_start() {
     fi
     export QT_QPA_PLATFORM=xcb
     unset WAYLAND_DISPLAY
+}
+
+# A session bus with the accessibility bus on it, as on a desktop where a screen reader listens,
+# and Qt told to serve it: the programs started afterwards show their windows' items there, with
+# their places on the screen, for accessible_place. Call it after xsession_start. The bus
+# launcher is started here, not by the session bus on the program's first question, so that it
+# is one of the processes the session ends.
+accessibility_bus_start() {
+    local address_file address _
+    address_file=$(mktemp)
+    dbus-daemon --session --nofork --print-address=3 3>"$address_file" >/dev/null 2>&1 &
+    BUS_PIDS=$!
+    for _ in $(seq 1 200); do
+        [ -s "$address_file" ] || ! kill -0 "$BUS_PIDS" 2>/dev/null && break
+        sleep 0.05
+    done
+    address=$(head -n 1 "$address_file")
+    rm -f "$address_file"
+    [ -n "$address" ] || fail "could not start a session bus"
+    export DBUS_SESSION_BUS_ADDRESS=$address
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    # The launcher goes first at the end, taking the accessibility bus it started with it.
+    BUS_PIDS="$! $BUS_PIDS"
+    wait_until accessibility_bus_up || fail "the accessibility bus did not start"
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+# Whether the launcher has taken its name on the session bus. Asked of the bus itself: a question
+# to the name before it is taken would have the bus start a launcher of its own.
+accessibility_bus_up() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
+
+# Where the program (the last one started) shows the item with this role and name, asked of the
+# accessibility bus: "x y", the item's middle in screen pixels. Waits up to ten seconds for the
+# item to show.
+accessible_place() { # role name
+    /usr/bin/python3 "$XSESSION_DIR/accessible_place.py" "$GLYPHOR_PID" "$1" "$2" 10
+}
+
+# Clicks the item with this role and name where the program shows it.
+click_accessible() { # role name
+    local place
+    place=$(accessible_place "$1" "$2") || fail "the program shows no $1 named \"$2\""
+    step "click the $1 \"$2\" at $place"
+    # shellcheck disable=SC2086 # two numbers
+    xdotool mousemove $place
+    sleep 0.1
+    xdotool click 1
+    sleep 0.1
 }
 
 # Starts the program in the background; its pid goes into GLYPHOR_PID.

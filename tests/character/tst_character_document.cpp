@@ -1,12 +1,14 @@
 // The character document without a window: the lit segments and the highlight as state, what
 // its listeners hear of each change, and what each step of the history restores.
 
-#include "editor/CharacterDocument.h"
+#include "character/CharacterDocument.h"
 #include "model/SegmentMirror.h"
+#include "set/SetModel.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -87,7 +89,8 @@ private slots:
 };
 
 void TestCharacterDocument::startsUnlitWithoutHighlight() {
-    const CharacterDocument document;
+    SetModel set;
+    const CharacterDocument document(set);
     QCOMPARE(litSegments(document), QList<int>{});
     QCOMPARE(document.segments(), CodeBytes{});
     QCOMPARE(document.highlightedSegment(), noSegment);
@@ -96,7 +99,8 @@ void TestCharacterDocument::startsUnlitWithoutHighlight() {
 }
 
 void TestCharacterDocument::pressTwiceRestores() {
-    CharacterDocument document;
+    SetModel set;
+    CharacterDocument document(set);
     for (int i = 0; i < segmentCount; ++i) {
         document.pressSegment(i);
         QVERIFY(document.isLit(i));
@@ -107,7 +111,8 @@ void TestCharacterDocument::pressTwiceRestores() {
 }
 
 void TestCharacterDocument::pressInAGapOnlyWritesTheCodeLine() {
-    CharacterDocument document;
+    SetModel set;
+    CharacterDocument document(set);
     pressEach(document, {3});
     document.highlight(noSegment);
     QSignalSpy written(&document, &CharacterDocument::codeLineWritten);
@@ -120,7 +125,8 @@ void TestCharacterDocument::pressInAGapOnlyWritesTheCodeLine() {
 }
 
 void TestCharacterDocument::clearUnlightsEverySegmentAndKeepsTheHighlight() {
-    CharacterDocument document;
+    SetModel set;
+    CharacterDocument document(set);
     pressEach(document, {0, 9, 15, 5});
     document.changeSegments({});
     QCOMPARE(litSegments(document), QList<int>{});
@@ -128,7 +134,8 @@ void TestCharacterDocument::clearUnlightsEverySegmentAndKeepsTheHighlight() {
 }
 
 void TestCharacterDocument::highlightNeverLights() {
-    CharacterDocument document;
+    SetModel set;
+    CharacterDocument document(set);
     pressEach(document, {7});
     const CodeBytes before = document.segments();
     for (int i = 0; i < segmentCount; ++i) {
@@ -142,7 +149,8 @@ void TestCharacterDocument::highlightNeverLights() {
 }
 
 void TestCharacterDocument::atMostOneSegmentIsHighlighted() {
-    CharacterDocument document;
+    SetModel set;
+    CharacterDocument document(set);
     document.highlight(7);
     QCOMPARE(document.highlightedSegment(), 7);
     pressEach(document, {7}); // lighting it keeps its highlight
@@ -155,7 +163,8 @@ void TestCharacterDocument::atMostOneSegmentIsHighlighted() {
 }
 
 void TestCharacterDocument::listenersHearEachRealChangeOnce() {
-    CharacterDocument document;
+    SetModel set;
+    CharacterDocument document(set);
     const Heard heard(document);
     pressEach(document, {4});      // highlight 4, then light it
     document.highlight(9);         // 4 left, 9 entered
@@ -167,7 +176,8 @@ void TestCharacterDocument::listenersHearEachRealChangeOnce() {
 
 // A view announces a switch and a highlight differently, so it has to know which it was.
 void TestCharacterDocument::listenersHearWhatChanged() {
-    CharacterDocument document;
+    SetModel set;
+    CharacterDocument document(set);
     const Heard heard(document);
     document.changeSegments(withLit({}, 4));
     document.highlight(4);
@@ -195,7 +205,8 @@ void TestCharacterDocument::moveReportsNetChangesOnly() {
     QFETCH(int, highlightedAfter);
     QFETCH(std::vector<int>, expected);
 
-    CharacterDocument document;
+    SetModel set;
+    CharacterDocument document(set);
     document.highlight(highlightedBefore);
     const Heard heard(document);
     document.highlight(highlightedAfter);
@@ -204,7 +215,8 @@ void TestCharacterDocument::moveReportsNetChangesOnly() {
 
 void TestCharacterDocument::changeSegmentsReachesEveryLitSet() {
     // Visited in a scrambled order, so that each set is lit from a different one before it.
-    CharacterDocument document;
+    SetModel set;
+    CharacterDocument document(set);
     pressEach(document, {2, 9});
     for (int i = 0; i < 1 << segmentCount; ++i) {
         const int bits = static_cast<int>(static_cast<unsigned>(i) * 40503u & 0xFFFFu);
@@ -235,7 +247,8 @@ void TestCharacterDocument::changeSegmentsReportsOnlyWhatDiffers() {
     QFETCH(int, byte1);
     QFETCH(int, byte2);
     QFETCH(std::vector<int>, changed);
-    CharacterDocument document;
+    SetModel set;
+    CharacterDocument document(set);
     CodeBytes start;
     for (const int i : before)
         start = withLit(start, i);
@@ -249,7 +262,8 @@ void TestCharacterDocument::changeSegmentsReportsOnlyWhatDiffers() {
 }
 
 void TestCharacterDocument::codeLineFollowsNameFormAndSegments() {
-    CharacterDocument document;
+    SetModel set;
+    CharacterDocument document(set);
     document.changeSegments({119, 34});
     document.setName(u"A");
     QCOMPARE(document.codeLine(), std::u16string(u"Case \"A\": i2cOut 119 : i2cOut 34"));
@@ -261,7 +275,8 @@ void TestCharacterDocument::codeLineFollowsNameFormAndSegments() {
 
 // The code box is written on each of these even where the line reads as before, and once.
 void TestCharacterDocument::everyEditWritesTheCodeLine() {
-    CharacterDocument document;
+    SetModel set;
+    CharacterDocument document(set);
     QSignalSpy written(&document, &CharacterDocument::codeLineWritten);
     const auto once = [&](const char* what, auto edit) {
         written.clear();
@@ -287,7 +302,8 @@ void TestCharacterDocument::everyEditWritesTheCodeLine() {
 }
 
 void TestCharacterDocument::segmentStepKeepsANameTypedSince() {
-    CharacterDocument document;
+    SetModel set;
+    CharacterDocument document(set);
     document.changeCharacter({u"A", OutputFormat::Decimal, {119, 34}});
     document.pressSegment(3);
     document.setName(u"typed since");
@@ -301,7 +317,8 @@ void TestCharacterDocument::segmentStepKeepsANameTypedSince() {
 }
 
 void TestCharacterDocument::characterStepBringsBackNameAndForm() {
-    CharacterDocument document;
+    SetModel set;
+    CharacterDocument document(set);
     document.setName(u"before");
     document.setFormat(OutputFormat::Decimal);
     pressEach(document, {1});
@@ -319,7 +336,8 @@ void TestCharacterDocument::characterStepBringsBackNameAndForm() {
 }
 
 void TestCharacterDocument::nameAndFormAreNoSteps() {
-    CharacterDocument document;
+    SetModel set;
+    CharacterDocument document(set);
     document.setName(u"x");
     document.setFormat(OutputFormat::Hex);
     document.highlight(4);
@@ -328,7 +346,8 @@ void TestCharacterDocument::nameAndFormAreNoSteps() {
 
 // An undo always visibly undoes something, and what could be redone stays.
 void TestCharacterDocument::editThatChangesNothingIsNoStep() {
-    CharacterDocument document;
+    SetModel set;
+    CharacterDocument document(set);
     pressEach(document, {2, 5});
     document.history().undo();
     QVERIFY(document.history().canRedo());
@@ -339,22 +358,49 @@ void TestCharacterDocument::editThatChangesNothingIsNoStep() {
     QCOMPARE(document.history().index(), 1);
 }
 
+// Each edit is a step of its own, made on what the one before left: it lights exactly the
+// edited segments, its undo brings back those it started from and its redo the edited ones
+// again. Undoing them all walks back through each result to the start.
 void TestCharacterDocument::segmentEditsAreSteps() {
-    CharacterDocument document;
+    struct Edit {
+        CharacterDocument::SegmentEdit edit;
+        QList<int> lit;
+    };
+    // From the upper-left diagonal (1) and the lower-left side (4): the inverse lights the other
+    // fourteen; its left-right image is the inverse of the upper-right diagonal (9) and the
+    // lower-right side (8); that one's top-bottom image the inverse of the lower-right diagonal
+    // (14) and the upper-right side (11).
+    const Edit edits[] = {
+        {inverted, {0, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+        {mirroredLeftRight, {0, 1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 13, 14, 15}},
+        {mirroredTopBottom, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 15}},
+    };
+    SetModel set;
+    CharacterDocument document(set);
     pressEach(document, {1, 4});
-    const CodeBytes start = document.segments();
-    for (const CharacterDocument::SegmentEdit edit :
-         {CharacterDocument::SegmentEdit{inverted},
-          CharacterDocument::SegmentEdit{mirroredLeftRight},
-          CharacterDocument::SegmentEdit{mirroredTopBottom}}) {
+    const QList<int> start{1, 4};
+    QCOMPARE(litSegments(document), start);
+    int steps = document.history().count();
+
+    for (const Edit& edit : edits) {
         const CodeBytes before = document.segments();
-        document.editSegments(edit);
-        QCOMPARE(document.segments(), edit(before));
+        document.editSegments(edit.edit);
+        QCOMPARE(litSegments(document), edit.lit);
+        QCOMPARE(document.segments(), edit.edit(before));
+        QCOMPARE(document.history().count(), ++steps);
         document.history().undo();
         QCOMPARE(document.segments(), before);
         document.history().redo();
+        QCOMPARE(litSegments(document), edit.lit);
+        QCOMPARE(document.segments(), edit.edit(before));
+        QCOMPARE(document.history().index(), steps);
     }
-    QVERIFY(document.segments() != start);
+
+    for (auto i = std::ssize(edits) - 1; i >= 0; --i) {
+        QCOMPARE(litSegments(document), edits[i].lit);
+        document.history().undo();
+    }
+    QCOMPARE(litSegments(document), start);
 }
 
 QTEST_MAIN(TestCharacterDocument)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "editor/LinkedLine.h"
 #include "model/Character.h"
 #include "model/CodeLine.h"
 #include "model/SegmentIndex.h"
@@ -8,9 +7,13 @@
 #include <QObject>
 #include <QUndoStack>
 
+#include <memory>
 #include <string>
 
 namespace glyphor {
+
+class LineLink;
+class SetModel;
 
 // The character being edited: the sixteen segments it lights, its name and the form its code
 // line is written in, together with the segment the pointer or the arrow keys have highlighted.
@@ -23,11 +26,16 @@ namespace glyphor {
 // code line, a character opened from the overview) brings back the name and the form as well
 // when it is undone. Typing a name or choosing a form is no step. An edit that would change
 // nothing is no step either, but it writes the code line anew all the same.
+//
+// The character may have come from a line of the set (set/SetModel.h), which then holds that
+// link: "Zeile ersetzen" writes over that line. The link is part of the history: a step that
+// brings a whole character brings the link it came with, and its undo the link before; steps
+// of the segments keep the link as it is.
 class CharacterDocument : public QObject {
     Q_OBJECT
 
 public:
-    explicit CharacterDocument(QObject* parent = nullptr);
+    explicit CharacterDocument(SetModel& set, QObject* parent = nullptr);
 
     const Character& character() const { return character_; }
     CodeBytes segments() const { return character_.segments; }
@@ -57,12 +65,13 @@ public:
     using SegmentEdit = CodeBytes (*)(CodeBytes);
     void editSegments(SegmentEdit edit) { changeSegments(edit(segments())); }
     // Takes a whole character, its name and form included, as one step. It comes from no line
-    // of a text: the link to a line ends.
+    // of the set: the link to a line ends.
     void changeCharacter(const Character& after);
-    // The same with the character of a text's line, which the document stays linked to until
-    // another character is taken; presses, undo and redo keep the link.
-    void openFromLine(const Character& after, QTextDocument& text, int line);
-    const LinkedLine& linkedLine() const { return linkedLine_; }
+    // The same with the character of a line of the set, which the document is then linked to. It
+    // is a step even when the character is the one shown: its link is new.
+    void openFromLine(const Character& after, int line);
+    // The line of the set the character came from, or -1.
+    int linkedLine() const;
 
     void writeCodeLine() { emit codeLineWritten(); }
 
@@ -83,13 +92,15 @@ private:
     friend class SegmentsStep;
     friend class CharacterStep;
     void setSegments(CodeBytes segments);
-    void setCharacter(const Character& character);
+    void setCharacter(const Character& character, std::shared_ptr<LineLink> link);
     // Reports each segment whose state differs, and only those.
     void lightExactly(CodeBytes segments);
 
+    void take(const Character& after, std::shared_ptr<LineLink> link);
+
+    SetModel& set_;
     Character character_;
     int highlighted_ = noSegment;
-    LinkedLine linkedLine_;
     // Declared last: its steps refer to this document, so they go first.
     QUndoStack history_;
 };

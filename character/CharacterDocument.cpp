@@ -1,6 +1,8 @@
-#include "editor/CharacterDocument.h"
+#include "character/CharacterDocument.h"
 
-#include "editor/CharacterSteps.h"
+#include "character/CharacterSteps.h"
+#include "set/LineLink.h"
+#include "set/SetModel.h"
 
 #include <memory>
 #include <utility>
@@ -21,7 +23,8 @@ template <typename Step> void record(QUndoStack& history, std::unique_ptr<Step> 
 
 } // namespace
 
-CharacterDocument::CharacterDocument(QObject* parent) : QObject(parent) {}
+CharacterDocument::CharacterDocument(SetModel& set, QObject* parent)
+    : QObject(parent), set_(set) {}
 
 std::u16string CharacterDocument::codeLine() const {
     return glyphor::codeLine(character_.name, character_.segments, character_.format);
@@ -62,13 +65,20 @@ void CharacterDocument::changeSegments(CodeBytes after) {
 }
 
 void CharacterDocument::changeCharacter(const Character& after) {
-    linkedLine_.drop();
-    record(history_, std::make_unique<CharacterStep>(*this, after));
+    take(after, nullptr);
 }
 
-void CharacterDocument::openFromLine(const Character& after, QTextDocument& text, int line) {
-    changeCharacter(after);
-    linkedLine_.link(text, line);
+void CharacterDocument::openFromLine(const Character& after, int line) {
+    take(after, set_.linkLine(line));
+}
+
+int CharacterDocument::linkedLine() const {
+    return set_.editorLine();
+}
+
+void CharacterDocument::take(const Character& after, std::shared_ptr<LineLink> link) {
+    record(history_, std::make_unique<CharacterStep>(*this, set_.editorLink(), after,
+                                                     std::move(link)));
 }
 
 void CharacterDocument::setSegments(CodeBytes segments) {
@@ -77,7 +87,8 @@ void CharacterDocument::setSegments(CodeBytes segments) {
 }
 
 // The segments first, as a press shows them, then the label, then one code line for both.
-void CharacterDocument::setCharacter(const Character& character) {
+void CharacterDocument::setCharacter(const Character& character, std::shared_ptr<LineLink> link) {
+    set_.setEditorLink(std::move(link));
     lightExactly(character.segments);
     character_.name = character.name;
     character_.format = character.format;

@@ -4,9 +4,12 @@
 
 #include <QUndoCommand>
 
+#include <memory>
+
 namespace glyphor {
 
 class CharacterDocument;
+class LineLink;
 
 // The steps of the editor's undo history. Each acts on the document it was made for; the
 // history that holds it belongs to that document, so it never outlives it.
@@ -26,12 +29,15 @@ private:
     CodeBytes after_;
 };
 
-// Brings a whole character: its segments, its name and its form.
+// Brings a whole character: its segments, its name and its form, and the line of the set it came
+// from, if any; its undo brings back those before.
 class CharacterStep : public QUndoCommand {
 public:
-    CharacterStep(CharacterDocument& document, Character after);
+    CharacterStep(CharacterDocument& document, std::shared_ptr<LineLink> linkBefore,
+                  Character after, std::shared_ptr<LineLink> linkAfter);
 
-    bool changesNothing() const { return before_ == after_; }
+    // A link that died links nothing, whatever step holds it.
+    bool changesNothing() const;
     void undo() override;
     void redo() override;
 
@@ -39,6 +45,8 @@ private:
     CharacterDocument& document_;
     Character before_;
     Character after_;
+    std::shared_ptr<LineLink> linkBefore_;
+    std::shared_ptr<LineLink> linkAfter_;
 };
 
 } // namespace glyphor

@@ -1,0 +1,83 @@
+#include "set/LineForms.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace glyphor {
+
+namespace {
+
+// The block format's property that holds a written line's form.
+constexpr int formProperty = QTextFormat::UserProperty + 0x47;
+const QString crLf = QStringLiteral("\r\n");
+
+void setMark(QTextCursor& cursor, std::optional<OutputFormat> form) {
+    QTextBlockFormat format = cursor.blockFormat();
+    if (form)
+        format.setProperty(formProperty, static_cast<int>(*form));
+    else
+        format.clearProperty(formProperty);
+    cursor.setBlockFormat(format);
+}
+
+} // namespace
+
+void writeMarkedLine(QTextCursor& cursor, const QString& text, OutputFormat form) {
+    // The text reports the whole edit once, at its end, when the mark is in place.
+    cursor.beginEditBlock();
+    cursor.insertText(text);
+    setMark(cursor, form);
+    cursor.endEditBlock();
+}
+
+void appendWrittenLine(QTextDocument& text, const QString& line, OutputFormat form) {
+    QTextCursor cursor(&text);
+    cursor.movePosition(QTextCursor::End);
+    writeMarkedLine(cursor, crLf + line, form);
+}
+
+std::optional<OutputFormat> writtenForm(const QTextBlock& block) {
+    const QVariant mark = block.blockFormat().property(formProperty);
+    if (!mark.isValid())
+        return std::nullopt;
+    switch (mark.toInt()) {
+    case static_cast<int>(OutputFormat::WithCode):
+        return OutputFormat::WithCode;
+    case static_cast<int>(OutputFormat::Decimal):
+        return OutputFormat::Decimal;
+    case static_cast<int>(OutputFormat::Hex):
+        return OutputFormat::Hex;
+    default:
+        return std::nullopt;
+    }
+}
+
+void insertKeepingForms(QTextCursor& cursor, const QString& text) {
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    const QTextBlock first = cursor.block();
+    const bool atLineStart = cursor.atBlockStart();
+    const std::optional<OutputFormat> form = writtenForm(first);
+    cursor.insertText(text);
+    const QTextBlock last = cursor.block();
+    if (last != first) {
+        // Qt gave every new line the format of the line it broke.
+        QTextCursor line(cursor);
+        for (QTextBlock block = first.next(); block.isValid(); block = block.next()) {
+            line.setPosition(block.position());
+            setMark(line, std::nullopt);
+            if (block == last)
+                break;
+        }
+        // The inserted lines went before the marked line: it keeps its mark, they have none.
+        if (form && atLineStart && cursor.atBlockStart()) {
+            setMark(line, form);
+            line.setPosition(first.position());
+            setMark(line, std::nullopt);
+        }
+    }
+    cursor.endEditBlock();
+}
+
+} // namespace glyphor

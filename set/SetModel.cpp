@@ -1,0 +1,251 @@
+#include "set/SetModel.h"
+
+#include "set/LineForms.h"
+#include "set/LineLink.h"
+#include "set/UnlaidText.h"
+#include "toolkit/QtText.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+
+namespace glyphor {
+
+namespace {
+
+const QChar lineBreak = u'\n';
+
+QString joined(const std::vector<QString>& lines, size_t first, size_t end) {
+    QString text;
+    for (size_t i = first; i < end; ++i) {
+        if (i > first)
+            text += lineBreak;
+        text += lines[i];
+    }
+    return text;
+}
+
+} // namespace
+
+// What an edit did to the text, told by its lines before and after. The text reports a change
+// of a line's form as a change of the line and its line break, and an edit within a line as
+// one of the whole lines it touched, so the lines both have in common at either end are taken
+// off first, then the characters: a whole line removed or added stays a whole line with its
+// line break, and an edit within a line stays within it.
+TextEdit SetModel::editBetween(const std::vector<QString>& before,
+                               const std::vector<QString>& after, int firstLine,
+                               int start) const {
+    const size_t shorter = std::min(before.size(), after.size());
+    size_t head = 0;
+    while (head < shorter && before[head] == after[head])
+        ++head;
+    size_t tail = 0;
+    while (tail < shorter - head &&
+           before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    for (size_t i = 0; i < head; ++i)
+        start += static_cast<int>(after[i].size()) + 1;
+    QString old = joined(before, head, before.size() - tail);
+    QString now = joined(after, head, after.size() - tail);
+    const bool lineFollows = firstLine + static_cast<int>(after.size() - tail) < text_->blockCount();
+    if (lineFollows) {
+        // Lines that end in their line break.
+        if (before.size() - tail > head)
+            old += lineBreak;
+        if (after.size() - tail > head)
+            now += lineBreak;
+    } else if (firstLine + static_cast<int>(head) > 0) {
+        // The last lines of the text: they begin with the line break of the line before.
+        if (before.size() - tail > head)
+            old.prepend(lineBreak);
+        if (after.size() - tail > head)
+            now.prepend(lineBreak);
+        start -= 1;
+    }
+    const qsizetype shortest = std::min(old.size(), now.size());
+    qsizetype same = 0;
+    while (same < shortest && old[same] == now[same])
+        ++same;
+    qsizetype sameEnd = 0;
+    while (sameEnd < shortest - same && old[old.size() - 1 - sameEnd] == now[now.size() - 1 - sameEnd])
+        ++sameEnd;
+    const QString added = now.mid(same, now.size() - same - sameEnd);
+    const int position = start + static_cast<int>(same);
+    const int addedEnd = position + static_cast<int>(added.size());
+    const int last = text_->characterCount() - 1;
+    return {.position = position,
+            .removed = static_cast<int>(old.size() - same - sameEnd),
+            .added = static_cast<int>(added.size()),
+            .firstBreak = static_cast<int>(added.indexOf(lineBreak)),
+            .lastBreak = static_cast<int>(added.lastIndexOf(lineBreak)),
+            .startsLine = text_->findBlock(position).position() == position,
+            .endsLine = addedEnd >= last ||
+                        text_->characterAt(addedEnd) == QChar::ParagraphSeparator};
+}
+
+SetModel::SetModel(QObject* parent) : QObject(parent) {}
+
+SetModel::~SetModel() {
+    closeText();
+}
+
+QTextDocument& SetModel::openText() {
+    closeText();
+    text_ = new QTextDocument(this);
+    // A view may give it its own layout later.
+    text_->setDocumentLayout(new UnlaidText(text_));
+    // Before anyone else follows the text: the glyphs and the links move first, and what they
+    // report then is where the lines are.
+    connect(text_, &QTextDocument::contentsChange, this, &SetModel::readChange);
+    readChange(0, 0, text_->characterCount());
+    emit textOpened();
+    return *text_;
+}
+
+void SetModel::closeText() {
+    if (!text_)
+        return;
+    emit textClosing();
+    for (const std::weak_ptr<LineLink>& weak : links_) {
+        if (const std::shared_ptr<LineLink> link = weak.lock())
+            link->alive_ = false;
+    }
+    links_.clear();
+    delete text_;
+    text_ = nullptr;
+    report(set_.replaceLines(0, set_.lineCount(), std::vector<std::u16string>{}));
+    reportEditorLine();
+    emit textClosed();
+}
+
+void SetModel::appendLine(const QString& line, OutputFormat form) {
+    if (text_)
+        appendWrittenLine(*text_, line, form);
+}
+
+void SetModel::appendLines(const QStringList& lines, OutputFormat form) {
+    if (!text_ || lines.isEmpty())
+        return;
+    QTextCursor cursor(text_);
+    cursor.movePosition(QTextCursor::End);
+    cursor.beginEditBlock();
+    for (const QString& line : lines)
+        appendWrittenLine(*text_, line, form);
+    cursor.endEditBlock();
+}
+
+void SetModel::replaceLine(const LineLink& link, const QString& line, OutputFormat form) {
+    if (!text_ || !link.isAlive())
+        return;
+    QTextCursor cursor(text_);
+    cursor.setPosition(link.span_.start);
+    cursor.setPosition(link.span_.start + link.span_.length, QTextCursor::KeepAnchor);
+    writeMarkedLine(cursor, line, form);
+}
+
+void SetModel::showReadOnly(const QString& text) {
+    if (!text_)
+        report(set_.replaceLines(0, set_.lineCount(), textLines(u16view(text))));
+}
+
+void SetModel::showNothing() {
+    if (!text_)
+        report(set_.replaceLines(0, set_.lineCount(), std::vector<std::u16string>{}));
+}
+
+bool SetModel::collectionHasNamed(std::u16string_view name) const {
+    return text_ && set_.firstNamed(name) != nullptr;
+}
+
+void SetModel::choose(OutputFormat form) {
+    chosen_ = form;
+    if (form == OutputFormat::WithCode || form == readingForm())
+        return;
+    report(set_.readAgainAs(form));
+    emit readingFormChanged();
+}
+
+std::shared_ptr<LineLink> SetModel::linkLine(int line) {
+    if (!text_)
+        return nullptr;
+    const QTextBlock block = text_->findBlockByNumber(line);
+    if (!block.isValid())
+        return nullptr;
+    // Not make_shared: the constructor is the model's alone.
+    std::shared_ptr<LineLink> link(new LineLink({block.position(), block.length() - 1}));
+    std::erase_if(links_, [](const std::weak_ptr<LineLink>& weak) { return weak.expired(); });
+    links_.push_back(link);
+    return link;
+}
+
+int SetModel::lineOf(const LineLink* link) const {
+    if (!text_ || !link || !link->isAlive())
+        return -1;
+    return text_->findBlock(link->span_.start).blockNumber();
+}
+
+void SetModel::setEditorLink(std::shared_ptr<LineLink> link) {
+    editorLink_ = std::move(link);
+    reportEditorLine();
+}
+
+// The blocks the change reaches after it are read again; they stand in for as many blocks as
+// there were before, which the change in the block count tells.
+void SetModel::readChange(int position, int, int added) {
+    const int last = text_->characterCount() - 1;
+    const QTextBlock first = text_->findBlock(std::clamp(position, 0, last));
+    const QTextBlock end = text_->findBlock(std::clamp(position + added, 0, last));
+    std::vector<TextLine> lines;
+    for (QTextBlock block = first; block.isValid(); block = block.next()) {
+        lines.push_back({std::u16string(u16view(block.text())), writtenForm(block)});
+        if (block == end)
+            break;
+    }
+    const int firstLine = first.blockNumber();
+    const int newLines = static_cast<int>(lines.size());
+    const int replaced = newLines + set_.lineCount() - text_->blockCount();
+    followLinks(firstLine, replaced, lines, first.position());
+    report(set_.replaceLines(firstLine, replaced, lines));
+    reportEditorLine();
+}
+
+void SetModel::followLinks(int firstLine, int replaced, const std::vector<TextLine>& lines,
+                           int start) {
+    if (links_.empty())
+        return;
+    std::vector<QString> before;
+    for (int line = firstLine; line < firstLine + replaced; ++line)
+        before.push_back(toQString(set_.lineText(line)));
+    std::vector<QString> after;
+    for (const TextLine& line : lines)
+        after.push_back(toQString(line.text));
+    const TextEdit edit = editBetween(before, after, firstLine, start);
+    std::erase_if(links_, [&edit](const std::weak_ptr<LineLink>& weak) {
+        const std::shared_ptr<LineLink> link = weak.lock();
+        if (!link)
+            return true;
+        const std::optional<LineSpan> followed = followLine(link->span_, edit);
+        if (!followed) {
+            link->alive_ = false;
+            return true;
+        }
+        link->span_ = *followed;
+        return false;
+    });
+}
+
+void SetModel::report(const CharacterSet::Change& change) {
+    emit glyphsChanged(change.firstGlyph, change.repeatsChanged);
+}
+
+void SetModel::reportEditorLine() {
+    const int line = editorLine();
+    if (line == shownEditorLine_)
+        return;
+    shownEditorLine_ = line;
+    emit editorLineChanged();
+}
+
+} // namespace glyphor

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "model/CharacterSet.h"
+#include "model/CodeLine.h"
+#include "model/FollowedLine.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class QTextDocument;
+
+namespace glyphor {
+
+class LineLink;
+
+// The character set Glyphor works on, the one truth that the collection window, the overview and
+// the editor show:
+// - the collection's text while its window is open, with its own undo, and for each line Glyphor
+//   wrote, the form it was written in (set/LineForms.h), kept with the line through that undo;
+//   while the collection is closed, a text shown read-only instead (the clipboard's);
+// - the glyphs read from that text, one per code line;
+// - the reading form, dezimal or hex, in which lines that do not carry a form of their own are
+//   read: it is the user's choice and changes only with it;
+// - the form the user last chose of the three;
+// - the line the editor's character came from.
+// The same lines with the same marks and the same reading form always read as the same glyphs.
+class SetModel : public QObject {
+    Q_OBJECT
+
+public:
+    explicit SetModel(QObject* parent = nullptr);
+    ~SetModel() override;
+
+    // The collection's text from its opening until it closes, or null. Its lines are followed as
+    // they change, by whatever edits them.
+    QTextDocument* text() const { return text_; }
+    // A new, empty text; a text still open is closed first.
+    QTextDocument& openText();
+    // The text goes, and every link to its lines with it. Who shows it lets go on textClosing.
+    void closeText();
+
+    // Glyphor's own lines, each one edit of the text that its undo takes back whole. Appending
+    // adds CR LF and the line at the end.
+    void appendLine(const QString& line, OutputFormat form);
+    // Appends each line so, all in one edit.
+    void appendLines(const QStringList& lines, OutputFormat form);
+    // Writes over the linked line; nothing for a link that died.
+    void replaceLine(const LineLink& link, const QString& line, OutputFormat form);
+
+    // While the collection is closed: the lines of a text that nobody edits here, or none, for a
+    // clipboard that does not answer. Ignored while the collection's text is open.
+    void showReadOnly(const QString& text);
+    void showNothing();
+
+    const CharacterSet& glyphs() const { return set_; }
+    // Whether the collection has a code line of this one-character name.
+    bool collectionHasNamed(std::u16string_view name) const;
+
+    OutputFormat readingForm() const { return set_.chosen(); }
+    OutputFormat chosenForm() const { return chosen_; }
+    // The user chose a form: "dezimal" and "hex" become the reading form, and the lines without a
+    // form of their own are read again; "mit Code" leaves the reading form as it is.
+    void choose(OutputFormat form);
+
+    // A link to a line of the text, from 0, that follows it; null without a text or such line.
+    std::shared_ptr<LineLink> linkLine(int line);
+    // The line a link is on now, or -1 for none or a dead link.
+    int lineOf(const LineLink* link) const;
+
+    // The line the editor's character came from; the editor's history sets it back and forth.
+    const std::shared_ptr<LineLink>& editorLink() const { return editorLink_; }
+    void setEditorLink(std::shared_ptr<LineLink> link);
+    int editorLine() const { return lineOf(editorLink_.get()); }
+
+signals:
+    // The glyphs changed from this one on; see CharacterSet::Change.
+    void glyphsChanged(int firstGlyph, bool repeatsChanged);
+    void readingFormChanged();
+    // The editor's line moved, came or went.
+    void editorLineChanged();
+    void textOpened();
+    // The text is about to go, and has gone.
+    void textClosing();
+    void textClosed();
+
+private:
+    void readChange(int position, int removed, int added);
+    // Moves the links as the lines from firstLine on, starting at that position in the text,
+    // were replaced.
+    void followLinks(int firstLine, int replaced, const std::vector<TextLine>& lines, int start);
+    TextEdit editBetween(const std::vector<QString>& before, const std::vector<QString>& after,
+                         int firstLine, int start) const;
+    void report(const CharacterSet::Change& change);
+    void reportEditorLine();
+
+    CharacterSet set_{OutputFormat::Decimal};
+    OutputFormat chosen_ = OutputFormat::WithCode;
+    QTextDocument* text_ = nullptr; // a child while open
+    std::vector<std::weak_ptr<LineLink>> links_;
+    std::shared_ptr<LineLink> editorLink_;
+    int shownEditorLine_ = -1;
+};
+
+} // namespace glyphor

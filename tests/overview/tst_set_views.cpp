@@ -1,0 +1,248 @@
+// The editor, the collection window and the overview as views of one set: the same lines with
+// the same forms and the same reading form give the same glyphs however the user got there, and
+// the link of "Zeile ersetzen" goes back and forth with the editor's history.
+
+#include "overview/GlyphGrid.h"
+#include "overview/OverviewWindow.h"
+#include "set/SetModel.h"
+#include "tests/support/EditorTest.h"
+
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+
+using namespace glyphor;
+using namespace glyphor::test;
+
+namespace {
+
+const QString undoEntry = QStringLiteral("men_bearbeiten_rueckgaengig");
+const QString redoEntry = QStringLiteral("men_bearbeiten_wiederherstellen");
+const QString replaceEntry = QStringLiteral("men_bearbeiten_zeile_ersetzen");
+const QString pasteEntry = QStringLiteral("men_bearbeiten_einfuegen");
+const QString lineK = QStringLiteral("Case \"K\": i2cOut 144 : i2cOut 66");
+const QString line7 = QStringLiteral("Case \"7\": i2cOut 8 : i2cOut 137");
+
+QList<CodeBytes> glyphBytes(const GlyphGrid& grid) {
+    QList<CodeBytes> bytes;
+    for (int i = 0; i < grid.glyphCount(); ++i)
+        bytes << grid.set().glyph(i).segments;
+    return bytes;
+}
+
+} // namespace
+
+class TestSetViews : public EditorTest {
+    Q_OBJECT
+
+private slots:
+    void linkIsPartOfTheEditorsHistory();
+    void openingTheShownCharacterIsAStep();
+    void stepWhoseLineIsGoneLinksNoMore();
+    void typedLineOpensAndGoesBackInTheChosenForm();
+    void collectionUndoKeepsForms();
+    void reopenedOverviewReadsAlike();
+    void focusFollowsItsGlyph();
+
+private:
+    OverviewWindow& openOverview() const;
+    CollectionWindow& collect(const QStringList& lines) const;
+    QPlainTextEdit& collectionBox() const;
+    QAction& entry(const QString& name) const { return driver().control<QAction>(name); }
+    // Opens the glyph of the index from the overview, as a click does.
+    void openGlyph(int index) const;
+    QString collectionText() const { return driver().collectionWindow()->text(); }
+};
+
+OverviewWindow& TestSetViews::openOverview() const {
+    driver().trigger(QStringLiteral("men_ansicht_zeichensatz"));
+    auto* overview = qobject_cast<OverviewWindow*>(visibleTopLevel(QStringLiteral("Zeichensatz")));
+    if (!overview || !QTest::qWaitForWindowExposed(overview))
+        qFatal("the menu entry opened no overview");
+    return *overview;
+}
+
+CollectionWindow& TestSetViews::collect(const QStringList& lines) const {
+    for (const QString& line : lines) {
+        driver().codeBox().setText(line);
+        driver().collect();
+    }
+    return *driver().collectionWindow();
+}
+
+QPlainTextEdit& TestSetViews::collectionBox() const {
+    return requireChild<QPlainTextEdit>(*driver().collectionWindow(),
+                                        QStringLiteral("Zwischenablage"));
+}
+
+void TestSetViews::openGlyph(int index) const {
+    GlyphGrid& grid = openOverview().grid();
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, grid.cellRect(index).center());
+}
+
+// Undo takes the opened character and its link; redo brings both; undoing a paste brings back
+// the link it ended.
+void TestSetViews::linkIsPartOfTheEditorsHistory() {
+    collect({lineK, line7});
+    openGlyph(1);
+    GlyphGrid& grid = openOverview().grid();
+    QCOMPARE(driver().code(), line7);
+    QVERIFY(entry(replaceEntry).isEnabled());
+    QCOMPARE(grid.openGlyph(), 1);
+
+    driver().toggleSegment(0);
+    driver().trigger(undoEntry); // the press
+    driver().trigger(undoEntry); // the opening
+    QVERIFY(!entry(replaceEntry).isEnabled());
+    QCOMPARE(grid.openGlyph(), -1);
+    const QString before = collectionText();
+    driver().trigger(replaceEntry);
+    QCOMPARE(collectionText(), before);
+
+    driver().trigger(redoEntry);
+    QVERIFY(entry(replaceEntry).isEnabled());
+    QCOMPARE(grid.openGlyph(), 1);
+
+    putOnClipboard(QStringLiteral("Case \"P\": i2cOut 1 : i2cOut 2"));
+    driver().trigger(pasteEntry);
+    QTRY_COMPARE(driver().nameBox().text(), QStringLiteral("P"));
+    QVERIFY(!entry(replaceEntry).isEnabled());
+    QCOMPARE(grid.openGlyph(), -1);
+    driver().trigger(undoEntry);
+    QCOMPARE(driver().code(), line7);
+    QVERIFY(entry(replaceEntry).isEnabled());
+    QCOMPARE(grid.openGlyph(), 1);
+    driver().toggleSegment(0);
+    driver().trigger(replaceEntry);
+    QVERIFY(collectionText().endsWith(QStringLiteral("\r\n") + driver().code()));
+    QVERIFY(collectionText().contains(lineK));
+}
+
+// The editor shows the 7 it gathered; opening the 7's glyph changes no segment but links, and
+// its undo ends the link.
+void TestSetViews::openingTheShownCharacterIsAStep() {
+    driver().typeInto(driver().nameBox(), QStringLiteral("7"));
+    for (const int segment : {3, 15, 11, 14})
+        driver().toggleSegment(segment);
+    driver().collect();
+    const QString shown = driver().code();
+    openGlyph(0);
+    QCOMPARE(driver().code(), shown);
+    QVERIFY(entry(replaceEntry).isEnabled());
+    driver().trigger(undoEntry);
+    QCOMPARE(driver().code(), shown);
+    QVERIFY(!entry(replaceEntry).isEnabled());
+}
+
+// A line erased from the collection is gone for every step that linked to it, even when the
+// collection's undo brings its text back.
+void TestSetViews::stepWhoseLineIsGoneLinksNoMore() {
+    collect({lineK, line7});
+    openGlyph(1);
+    putOnClipboard(QStringLiteral("Case \"P\": i2cOut 1 : i2cOut 2"));
+    driver().trigger(pasteEntry);
+    QTRY_COMPARE(driver().nameBox().text(), QStringLiteral("P"));
+
+    QPlainTextEdit& box = collectionBox();
+    QTextCursor line(box.document()->findBlockByNumber(1));
+    line.movePosition(QTextCursor::EndOfBlock);
+    line.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+    line.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    box.setTextCursor(line);
+    box.setFocus();
+    QTest::keyClick(&box, Qt::Key_Delete);
+    QCOMPARE(collectionText(), QStringLiteral("\r\n") + lineK);
+
+    driver().trigger(undoEntry);
+    QCOMPARE(driver().code(), line7);
+    QVERIFY(!entry(replaceEntry).isEnabled());
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(collectionText(), QStringLiteral("\r\n") + lineK + QStringLiteral("\r\n") + line7);
+    QVERIFY(!entry(replaceEntry).isEnabled());
+    QCOMPARE(openOverview().grid().openGlyph(), -1);
+}
+
+// A typed pair opens as the set reads it (dezimal); choosing "hex" reads the set anew while the
+// editor keeps its character, written in hex; "Zeile ersetzen" puts exactly that line back, and
+// it reads as the same bytes.
+void TestSetViews::typedLineOpensAndGoesBackInTheChosenForm() {
+    driver().trigger(QStringLiteral("men_ansicht_zwischenablage"));
+    QPlainTextEdit& box = collectionBox();
+    box.setFocus();
+    QTest::keyClicks(&box, QStringLiteral("y: 12,34"));
+    openGlyph(0);
+    QCOMPARE(driver().editor().document().segments(), (CodeBytes{12, 34}));
+    driver().choose(QStringLiteral("Option_hex"), EditorDriver::Route::AccessibleToggle);
+    GlyphGrid& grid = openOverview().grid();
+    QCOMPARE(glyphBytes(grid), (QList<CodeBytes>{{0x12, 0x34}}));
+    QCOMPARE(driver().code(), QStringLiteral("y: C,22"));
+    QCOMPARE(grid.openGlyph(), 0);
+    driver().trigger(replaceEntry);
+    QCOMPARE(box.document()->firstBlock().text(), QStringLiteral("y: C,22"));
+    QCOMPARE(glyphBytes(grid), (QList<CodeBytes>{{12, 34}}));
+    driver().choose(QStringLiteral("Option_dez"), EditorDriver::Route::Key);
+    QCOMPARE(glyphBytes(grid), (QList<CodeBytes>{{12, 34}}));
+}
+
+// Gathered under "hex", read under "dezimal": the collection's own undo and redo by keys bring
+// the line back as it was written.
+void TestSetViews::collectionUndoKeepsForms() {
+    driver().choose(QStringLiteral("Option_hex"), EditorDriver::Route::Click);
+    collect({QStringLiteral("x: 10,20")});
+    driver().choose(QStringLiteral("Option_dez"), EditorDriver::Route::Click);
+    GlyphGrid& grid = openOverview().grid();
+    QCOMPARE(glyphBytes(grid), (QList<CodeBytes>{{0x10, 0x20}}));
+    QPlainTextEdit& box = collectionBox();
+    box.setFocus();
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(grid.glyphCount(), 0);
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(collectionText(), QStringLiteral("\r\nx: 10,20"));
+    QCOMPARE(glyphBytes(grid), (QList<CodeBytes>{{0x10, 0x20}}));
+}
+
+// A typed line reads the same before and after the overview is opened again, whatever form a
+// paste showed meanwhile.
+void TestSetViews::reopenedOverviewReadsAlike() {
+    driver().choose(QStringLiteral("Option_dez"), EditorDriver::Route::Click);
+    driver().trigger(QStringLiteral("men_ansicht_zwischenablage"));
+    QPlainTextEdit& box = collectionBox();
+    box.setFocus();
+    QTest::keyClicks(&box, QStringLiteral("z: 10,20"));
+    OverviewWindow& overview = openOverview();
+    QCOMPARE(glyphBytes(overview.grid()), (QList<CodeBytes>{{10, 20}}));
+    putOnClipboard(QStringLiteral("h: 1F,80"));
+    driver().trigger(pasteEntry);
+    QTRY_VERIFY(driver().control<QRadioButton>(QStringLiteral("Option_hex")).isChecked());
+    overview.close();
+    processDeferredDeletes();
+    QCOMPARE(glyphBytes(openOverview().grid()), (QList<CodeBytes>{{10, 20}}));
+}
+
+// The focus is on the 7; a line typed above the K leaves it on the 7.
+void TestSetViews::focusFollowsItsGlyph() {
+    collect({lineK, line7});
+    GlyphGrid& grid = openOverview().grid();
+    grid.setFocus();
+    grid.setFocusedGlyph(0);
+    QTest::keyClick(&grid, Qt::Key_Right);
+    QCOMPARE(grid.focusedGlyph(), 1);
+    QPlainTextEdit& box = collectionBox();
+    QTextCursor start(box.document());
+    box.setTextCursor(start);
+    box.setFocus();
+    QTest::keyClicks(&box, QStringLiteral("Z: 1,2"));
+    QTest::keyClick(&box, Qt::Key_Return);
+    QCOMPARE(grid.set().glyphText(grid.focusedGlyph()), line7.toStdU16String());
+    // Erased, the glyph leaves the focus on the one that took its place.
+    QTextCursor last(box.document()->lastBlock());
+    last.movePosition(QTextCursor::PreviousBlock);
+    last.movePosition(QTextCursor::EndOfBlock);
+    last.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    last.removeSelectedText();
+    QCOMPARE(grid.focusedGlyph(), 1);
+    QCOMPARE(grid.set().glyphText(1), lineK.toStdU16String());
+}
+
+QTEST_MAIN(TestSetViews)
+#include "tst_set_views.moc"

@@ -1,0 +1,228 @@
+// The set model without a window: the same lines with the same forms and the same reading form
+// always read as the same glyphs, however the text got there (written, typed, undone, redone),
+// and links stay on their lines until the lines go.
+
+#include "model/CodeLineReader.h"
+#include "set/LineForms.h"
+#include "set/LineLink.h"
+#include "set/SetModel.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+using namespace glyphor;
+
+namespace {
+
+QList<QPair<int, int>> glyphBytes(const SetModel& set) {
+    QList<QPair<int, int>> bytes;
+    for (int i = 0; i < set.glyphs().glyphCount(); ++i) {
+        const CodeBytes code = set.glyphs().glyph(i).segments;
+        bytes << qMakePair(int(code.first), int(code.second));
+    }
+    return bytes;
+}
+
+QString lineText(const QTextDocument& text, int line) {
+    return text.findBlockByNumber(line).text();
+}
+
+// Types text at the end of a line as the user would, through the collection's own insertion.
+void typeAt(QTextDocument& text, int position, const QString& typed) {
+    QTextCursor cursor(&text);
+    cursor.setPosition(position);
+    insertKeepingForms(cursor, typed);
+}
+
+} // namespace
+
+class TestSetModel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void writtenLineKeepsItsFormThroughUndoAndRedo();
+    void undoneReplacementTakesItsFormBack();
+    void lineBreaksKeepFormsWithTheirLines_data();
+    void lineBreaksKeepFormsWithTheirLines();
+    void readingFormIsTheUsersChoiceOfDecimalOrHex();
+    void readOnlyTextOnlyWhileTheCollectionIsClosed();
+    void linksFollowTheirLinesAndDieWithThem();
+    void editorLineIsReportedAsItMoves();
+};
+
+// Gathered under "hex", read under "dezimal": an undo and a redo of the text bring the line back
+// with the form it was written in.
+void TestSetModel::writtenLineKeepsItsFormThroughUndoAndRedo() {
+    SetModel set;
+    QTextDocument& text = set.openText();
+    set.appendLine(QStringLiteral("x: 10,20"), OutputFormat::Hex);
+    set.choose(OutputFormat::Decimal);
+    QCOMPARE(glyphBytes(set), (QList<QPair<int, int>>{{16, 32}}));
+    text.undo();
+    QCOMPARE(set.glyphs().glyphCount(), 0);
+    text.redo();
+    QCOMPARE(lineText(text, 1), QStringLiteral("x: 10,20"));
+    QCOMPARE(writtenForm(text.findBlockByNumber(1)), std::optional(OutputFormat::Hex));
+    QCOMPARE(glyphBytes(set), (QList<QPair<int, int>>{{16, 32}}));
+}
+
+// A typed line, written over in hex and undone, reads again as the typed line it was.
+void TestSetModel::undoneReplacementTakesItsFormBack() {
+    SetModel set;
+    QTextDocument& text = set.openText();
+    typeAt(text, 0, QStringLiteral("y: 12,34"));
+    QCOMPARE(glyphBytes(set), (QList<QPair<int, int>>{{12, 34}}));
+    const std::shared_ptr<LineLink> link = set.linkLine(0);
+    set.replaceLine(*link, QStringLiteral("y: 12,34"), OutputFormat::Hex);
+    QCOMPARE(glyphBytes(set), (QList<QPair<int, int>>{{0x12, 0x34}}));
+    text.undo();
+    QCOMPARE(lineText(text, 0), QStringLiteral("y: 12,34"));
+    QCOMPARE(writtenForm(text.firstBlock()), std::nullopt);
+    QCOMPARE(glyphBytes(set), (QList<QPair<int, int>>{{12, 34}}));
+    text.redo();
+    QCOMPARE(glyphBytes(set), (QList<QPair<int, int>>{{0x12, 0x34}}));
+}
+
+void TestSetModel::lineBreaksKeepFormsWithTheirLines_data() {
+    QTest::addColumn<int>("offset"); // into the written line "x: 10,20", at line 1
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("markedLine"); // -1: none is marked
+
+    QTest::newRow("Enter at its start") << 0 << "\n" << QStringList{"", "", "x: 10,20"} << 2;
+    QTest::newRow("lines pasted before it")
+        << 0 << "a: 1,2\nb: 3,4\n" << QStringList{"", "a: 1,2", "b: 3,4", "x: 10,20"} << 3;
+    QTest::newRow("Enter at its end") << 8 << "\n" << QStringList{"", "x: 10,20", ""} << 1;
+    QTest::newRow("Enter within it") << 3 << "\n" << QStringList{"", "x: ", "10,20"} << 1;
+    QTest::newRow("a hand edit") << 3 << "1" << QStringList{"", "x: 110,20"} << 1;
+}
+
+// The line Glyphor wrote keeps its mark, and no new line takes a mark of its own.
+void TestSetModel::lineBreaksKeepFormsWithTheirLines() {
+    QFETCH(int, offset);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, lines);
+    QFETCH(int, markedLine);
+
+    SetModel set;
+    QTextDocument& text = set.openText();
+    set.appendLine(QStringLiteral("x: 10,20"), OutputFormat::Hex);
+    typeAt(text, text.findBlockByNumber(1).position() + offset, typed);
+    QStringList shown;
+    for (QTextBlock block = text.firstBlock(); block.isValid(); block = block.next()) {
+        shown << block.text();
+        QCOMPARE(writtenForm(block).has_value(), block.blockNumber() == markedLine);
+    }
+    QCOMPARE(shown, lines);
+    // One undo takes the insertion back whole, the mark in its place.
+    text.undo();
+    QCOMPARE(text.blockCount(), 2);
+    QCOMPARE(writtenForm(text.findBlockByNumber(1)), std::optional(OutputFormat::Hex));
+    QCOMPARE(writtenForm(text.firstBlock()), std::nullopt);
+}
+
+void TestSetModel::readingFormIsTheUsersChoiceOfDecimalOrHex() {
+    SetModel set;
+    QTextDocument& text = set.openText();
+    QSignalSpy readingForm(&set, &SetModel::readingFormChanged);
+    typeAt(text, 0, QStringLiteral("1: 30,0\nCase \"2\": i2cOut 1 : i2cOut 2"));
+    set.appendLine(QStringLiteral("3: 10,10"), OutputFormat::Decimal);
+    QCOMPARE(set.readingForm(), OutputFormat::Decimal);
+    const QList<QPair<int, int>> decimal{{30, 0}, {1, 2}, {10, 10}};
+    QCOMPARE(glyphBytes(set), decimal);
+
+    set.choose(OutputFormat::Hex);
+    QCOMPARE(set.readingForm(), OutputFormat::Hex);
+    QCOMPARE(set.chosenForm(), OutputFormat::Hex);
+    const QList<QPair<int, int>> hex{{0x30, 0}, {1, 2}, {10, 10}};
+    QCOMPARE(glyphBytes(set), hex);
+    QCOMPARE(readingForm.count(), 1);
+
+    // "mit Code" is a form to write in, not one to read in.
+    set.choose(OutputFormat::WithCode);
+    QCOMPARE(set.chosenForm(), OutputFormat::WithCode);
+    QCOMPARE(set.readingForm(), OutputFormat::Hex);
+    QCOMPARE(glyphBytes(set), hex);
+    QCOMPARE(readingForm.count(), 1);
+
+    // A text opened anew reads as the set reads now.
+    set.closeText();
+    QTextDocument& again = set.openText();
+    typeAt(again, 0, QStringLiteral("1: 30,0"));
+    QCOMPARE(glyphBytes(set), (QList<QPair<int, int>>{{0x30, 0}}));
+}
+
+void TestSetModel::readOnlyTextOnlyWhileTheCollectionIsClosed() {
+    SetModel set;
+    set.showReadOnly(QStringLiteral("a: 1,2\r\nb: 3,4"));
+    QCOMPARE(set.glyphs().glyphCount(), 2);
+    QVERIFY(!set.collectionHasNamed(u"a"));
+    QTextDocument& text = set.openText();
+    QCOMPARE(set.glyphs().glyphCount(), 0);
+    set.showReadOnly(QStringLiteral("c: 5,6"));
+    QCOMPARE(set.glyphs().glyphCount(), 0);
+    typeAt(text, 0, QStringLiteral("a: 1,2"));
+    QVERIFY(set.collectionHasNamed(u"a"));
+    set.closeText();
+    QCOMPARE(set.glyphs().glyphCount(), 0);
+    QVERIFY(!set.collectionHasNamed(u"a"));
+}
+
+void TestSetModel::linksFollowTheirLinesAndDieWithThem() {
+    SetModel set;
+    QTextDocument& text = set.openText();
+    set.appendLine(QStringLiteral("K: 1,2"), OutputFormat::Decimal);
+    set.appendLine(QStringLiteral("7: 8,9"), OutputFormat::Decimal);
+    const std::shared_ptr<LineLink> seven = set.linkLine(2);
+    QCOMPARE(set.lineOf(seven.get()), 2);
+    QCOMPARE(set.linkLine(3), nullptr);
+
+    typeAt(text, 0, QStringLiteral("z: 1,1\n"));
+    QCOMPARE(set.lineOf(seven.get()), 3);
+    set.replaceLine(*seven, QStringLiteral("7: 8,137"), OutputFormat::Decimal);
+    QCOMPARE(lineText(text, 3), QStringLiteral("7: 8,137"));
+    QCOMPARE(lineText(text, 2), QStringLiteral("K: 1,2"));
+
+    // Erased, the line is gone for the link, and an undo does not bring the link back.
+    QTextCursor erase(&text);
+    const QTextBlock above = text.findBlockByNumber(2);
+    erase.setPosition(above.position() + above.length() - 1);
+    erase.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+    erase.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    erase.removeSelectedText();
+    QVERIFY(!seven->isAlive());
+    QCOMPARE(set.lineOf(seven.get()), -1);
+    text.undo();
+    QCOMPARE(lineText(text, 3), QStringLiteral("7: 8,137"));
+    QCOMPARE(set.lineOf(seven.get()), -1);
+    set.replaceLine(*seven, QStringLiteral("7: 0,0"), OutputFormat::Decimal);
+    QCOMPARE(lineText(text, 3), QStringLiteral("7: 8,137"));
+
+    const std::shared_ptr<LineLink> k = set.linkLine(2);
+    set.closeText();
+    QVERIFY(!k->isAlive());
+}
+
+void TestSetModel::editorLineIsReportedAsItMoves() {
+    SetModel set;
+    QTextDocument& text = set.openText();
+    set.appendLine(QStringLiteral("A: 1,2"), OutputFormat::Decimal);
+    QSignalSpy moved(&set, &SetModel::editorLineChanged);
+    set.setEditorLink(set.linkLine(1));
+    QCOMPARE(set.editorLine(), 1);
+    QCOMPARE(moved.count(), 1);
+    typeAt(text, 0, QStringLiteral("\n"));
+    QCOMPARE(set.editorLine(), 2);
+    QCOMPARE(moved.count(), 2);
+    text.undo();
+    QCOMPARE(set.editorLine(), 1);
+    set.closeText();
+    QCOMPARE(set.editorLine(), -1);
+    QCOMPARE(moved.count(), 4);
+}
+
+QTEST_GUILESS_MAIN(TestSetModel)
+#include "tst_set_model.moc"
