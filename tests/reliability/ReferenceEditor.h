@@ -48,6 +48,8 @@ public:
     void nameChanged(const QString& text);
     // Text typed into the code box stays until the next recomputation.
     void codeEdited(const QString& text) { code_ = text; }
+    // The code line written anew, as an edit that changes nothing writes it.
+    void codeRewritten() { recompute(); }
 
     // A whole character as one step, and the line it came from (nothing for none).
     void characterTaken(const ReadCharacter& character, std::optional<int> link);

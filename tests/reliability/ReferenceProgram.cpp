@@ -116,14 +116,8 @@ bool ReferenceProgram::acceptsSetAction(const Action& action) const {
     case K::EditorRedo:
     case K::ShowOverview:
         return editorOpen_;
-    case K::PasteCode: {
-        if (!editorOpen_)
-            return false;
-        // Whether taking the very character the editor shows is a step is not designed.
-        const std::optional<ReadCharacter> read = ReferenceReader::firstCodeLine(
-            action.newClipboard ? action.text : clipboard_, editor_.readingForm());
-        return !read || !editor_.showsCharacter(*read);
-    }
+    case K::PasteCode:
+        return editorOpen_;
     case K::ReplaceLine:
         // A code line that is empty or holds line breaks is written over a line as what?
         return editorOpen_ &&
@@ -365,7 +359,16 @@ void ReferenceProgram::pasteCode(const Action& action) {
     const std::optional<ReadCharacter> read =
         ReferenceReader::firstCodeLine(clipboard_, editor_.readingForm());
     if (read)
-        editor_.characterTaken(*read, std::nullopt);
+        take(*read, std::nullopt);
+}
+
+// A character from no line, the very one the editor shows while it is linked to no line,
+// changes nothing and is no step; any other is one, even the same character from a line.
+void ReferenceProgram::take(const ReadCharacter& character, std::optional<int> line) {
+    if (!line && !linkedLine() && editor_.showsCharacter(character))
+        editor_.codeRewritten();
+    else
+        editor_.characterTaken(character, line);
 }
 
 void ReferenceProgram::showOverview() {
@@ -382,8 +385,7 @@ void ReferenceProgram::openGlyph(const Action& action) {
     const ReferenceGlyph& glyph = shown[static_cast<size_t>(index)];
     overview_.focusOn(shown, index);
     // Only a collection line can be written over; the clipboard's lines link nothing.
-    editor_.characterTaken(glyph.readings.front(),
-                           collection_ ? std::optional<int>(glyph.key) : std::nullopt);
+    take(glyph.readings.front(), collection_ ? std::optional<int>(glyph.key) : std::nullopt);
 }
 
 void ReferenceProgram::replaceLine() {

@@ -71,6 +71,7 @@ private:
     void choose(const Action& action);
     void pasteCode(const Action& action);
     void openGlyph(const Action& action);
+    void take(const ReadCharacter& character, std::optional<int> line);
     void replaceLine();
     void pasteLine(const Action& action);
     void copy();
