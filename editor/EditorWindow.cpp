@@ -136,12 +136,6 @@ void EditorWindow::createEditEntries(QMenu& editMenu) {
                                   QStringLiteral("men_bearbeiten_zeile_ersetzen"));
     replaceLineAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     replaceLineAction_->setEnabled(false);
-    // One key between characters: gather this one and go on to the next name, or, while the
-    // character came from a line, write it back and go on to the next line.
-    goOnAction_ = addEntry(QStringLiteral("&Sammeln und weiter"),
-                           QStringLiteral("men_bearbeiten_sammeln_und_weiter"));
-    goOnAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return),
-                               QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Enter)});
     addHistoryEntries(editMenu, document_.history());
     addSegmentEdit(QStringLiteral("&Invertieren"), QStringLiteral("men_bearbeiten_invertieren"),
                    inverted);
@@ -149,9 +143,18 @@ void EditorWindow::createEditEntries(QMenu& editMenu) {
                    QStringLiteral("men_bearbeiten_spiegeln_lr"), mirroredLeftRight);
     addSegmentEdit(QStringLiteral("&Oben/unten spiegeln"),
                    QStringLiteral("men_bearbeiten_spiegeln_ou"), mirroredTopBottom);
-    editMenu.addSeparator();
+    // One key between characters: gather this one and go on to the next name, or, while the
+    // character came from a line, write it back and go on to the next line.
+    goOnAction_ = addEntry(QStringLiteral("&Sammeln und weiter"),
+                           QStringLiteral("men_bearbeiten_sammeln_und_weiter"));
+    goOnAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return),
+                               QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Enter)});
     readySetAction_ = addEntry(QStringLiteral("&Grundzeichensatz ergänzen"),
                                QStringLiteral("men_bearbeiten_grundzeichensatz"));
+    // Only the collection's lines are rewritten: greyed while it is closed.
+    rewriteAction_ = addEntry(QStringLiteral("Alle Zeilen &umschreiben"),
+                              QStringLiteral("men_bearbeiten_umschreiben"));
+    rewriteAction_->setEnabled(false);
 }
 
 void EditorWindow::createControls() {
@@ -246,6 +249,11 @@ void EditorWindow::connectHandlers() {
     connect(&set_, &SetModel::editorLineChanged, this, &EditorWindow::showLinkedLine);
     connect(goOnAction_, &QAction::triggered, this, &EditorWindow::collectOrReplaceAndGoOn);
     connect(readySetAction_, &QAction::triggered, this, &EditorWindow::completeReadySet);
+    connect(rewriteAction_, &QAction::triggered, this,
+            [this] { set_.rewriteAll(set_.chosenForm()); });
+    connect(&set_, &SetModel::textOpened, rewriteAction_, [this] { rewriteAction_->setEnabled(true); });
+    connect(&set_, &SetModel::textClosed, rewriteAction_,
+            [this] { rewriteAction_->setEnabled(false); });
 }
 
 void EditorWindow::load() {
@@ -375,6 +383,8 @@ void EditorWindow::collectAndGoOn() {
     const std::u16string next = proposedNextName(
         document_.name(), [this](std::u16string_view name) { return set_.collectionHasNamed(name); });
     document_.changeCharacter({.name = next, .format = document_.format(), .segments = {}});
+    // The collection window may have opened in front: the keyboard stays here.
+    activateWindow();
     nameBox_->setFocus(Qt::ShortcutFocusReason);
     nameBox_->selectAll();
 }

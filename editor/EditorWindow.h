@@ -108,6 +108,7 @@ private:
     QAction* replaceLineAction_ = nullptr;
     QAction* goOnAction_ = nullptr;
     QAction* readySetAction_ = nullptr;
+    QAction* rewriteAction_ = nullptr;
     ClipboardCodeLine* pastedLine_ = nullptr;
     QAction* overviewAction_ = nullptr;
     QAction* collectionAction_ = nullptr;

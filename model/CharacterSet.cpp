@@ -143,6 +143,8 @@ CharacterSet::Change CharacterSet::readAgainAs(OutputFormat chosen) {
         std::optional<Character> again = readCodeLine(line.text, chosen_);
         if (again && *again != *line.code) {
             change.firstGlyph = std::min(change.firstGlyph, index);
+            --formCounts_[static_cast<size_t>(line.code->format)];
+            ++formCounts_[static_cast<size_t>(again->format)];
             line.code = std::move(again);
         }
     }
@@ -156,6 +158,7 @@ bool CharacterSet::isKept(const Line& line, const TextLine& text) {
 void CharacterSet::countName(const Line& line, int delta, bool& repeatsChanged) {
     if (!line.code)
         return;
+    formCounts_[static_cast<size_t>(line.code->format)] += delta;
     int& count = nameCounts_[line.code->name];
     const bool wasRepeated = count > 1;
     count += delta;

@@ -2,6 +2,7 @@
 
 #include "model/CodeLineReader.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,6 +52,9 @@ public:
     int glyphCount() const { return static_cast<int>(glyphLines_.size()); }
     // The lines that are neither code lines nor blank. A blank line (empty, or spaces and tabs
     // alone), such as the collection's empty first line, only spaces the set out.
+    // How many glyphs read in a form: lines with code in "mit Code", pairs in the base they read
+    // in.
+    int glyphsIn(OutputFormat form) const { return formCounts_[static_cast<size_t>(form)]; }
     int skipped() const { return lineCount() - glyphCount() - blankLines_; }
     // The first `count` skipped lines, as line numbers from 0, in order.
     std::vector<int> firstSkippedLines(int count) const;
@@ -96,6 +100,8 @@ private:
     std::vector<int> glyphLines_;
     // Counted as lines come and go, so that the count costs no walk over the lines.
     int blankLines_ = 0;
+    // How many glyphs read in each form, by the form's number.
+    std::array<int, 3> formCounts_{};
     std::unordered_map<std::u16string, int> nameCounts_;
     // The first line of each name of one character.
     std::unordered_map<std::u16string, int> firstLines_;

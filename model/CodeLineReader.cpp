@@ -15,6 +15,9 @@ struct Reading {
     OutputFormat format;
     CodeBytes bytes;
     bool commented;
+    // Where the code lies: indentation before it, blanks and a comment after it are no part.
+    std::size_t codeStart = 0;
+    std::size_t codeEnd = 0;
 };
 
 // The byte a run of digits stands for in a base, or nothing when a digit does not belong to the
@@ -55,11 +58,12 @@ std::optional<Reading> withCodeTail(std::u16string_view line, std::size_t quote)
     const std::optional<int> second = byteAfterColon();
     if (!second)
         return {};
+    const std::size_t codeEnd = cursor.position();
     cursor.skipBlanks();
     if (cursor.atEnd())
-        return Reading{{}, OutputFormat::WithCode, {*first, *second}, false};
+        return Reading{{}, OutputFormat::WithCode, {*first, *second}, false, 0, codeEnd};
     if (cursor.take(u'\''))
-        return Reading{{}, OutputFormat::WithCode, {*first, *second}, true};
+        return Reading{{}, OutputFormat::WithCode, {*first, *second}, true, 0, codeEnd};
     return {};
 }
 
@@ -71,6 +75,7 @@ std::optional<Reading> withCodeTail(std::u16string_view line, std::size_t quote)
 std::optional<Reading> readWithCode(std::u16string_view line) {
     ForwardCursor cursor(line, 0);
     cursor.skipBlanks();
+    const std::size_t codeStart = cursor.position();
     if (!cursor.takeWord(u"case"))
         return {};
     cursor.skipBlanks();
@@ -84,6 +89,7 @@ std::optional<Reading> readWithCode(std::u16string_view line) {
         if (!reading)
             continue;
         reading->name = line.substr(nameStart, quote - nameStart);
+        reading->codeStart = codeStart;
         if (!reading->commented)
             return reading;
         if (!commented)
@@ -121,12 +127,15 @@ std::optional<Reading> pairEndingAt(std::u16string_view line, std::size_t end,
                                     OutputFormat chosen) {
     BackwardCursor cursor(line, end);
     cursor.skipBlanks();
+    const std::size_t codeEnd = cursor.position();
     const std::u16string_view second = cursor.takeHexDigits();
     cursor.skipBlanks();
     if (second.empty() || !cursor.take(u','))
         return {};
     cursor.skipBlanks();
     const std::u16string_view first = cursor.takeHexDigits();
+    // Without a name, the blanks before the pair are its indentation.
+    const std::size_t firstStart = cursor.position();
     cursor.skipBlanks();
     if (first.empty())
         return {};
@@ -139,7 +148,12 @@ std::optional<Reading> pairEndingAt(std::u16string_view line, std::size_t end,
     const std::optional<PairBytes> bytes = pairBytes(first, second, chosen);
     if (!bytes)
         return {};
-    return Reading{name, bytes->format, bytes->bytes, end < line.size()};
+    return Reading{name,
+                   bytes->format,
+                   bytes->bytes,
+                   end < line.size(),
+                   name.empty() ? firstStart : 0,
+                   codeEnd};
 }
 
 // The pair before a comment holds no apostrophe, so each try at one reads back no further than
@@ -169,7 +183,7 @@ template <typename Visit> void forEachLine(std::u16string_view text, Visit visit
 
 } // namespace
 
-std::optional<Character> readCodeLine(std::u16string_view line, OutputFormat chosen) {
+std::optional<CodeLineParts> readCodeLineParts(std::u16string_view line, OutputFormat chosen) {
     // Without comments the two forms exclude each other: a line with code ends in "i2cOut",
     // blanks and a number, a pair line in a comma and a number. A line that reads whole in one
     // form is that form, however the other reads it with a comment, for a name may hold what
@@ -180,11 +194,28 @@ std::optional<Character> readCodeLine(std::u16string_view line, OutputFormat cho
     for (const bool commented : {false, true}) {
         for (const std::optional<Reading>* reading : {&withCode, &pair}) {
             if (*reading && (*reading)->commented == commented)
-                return Character{std::u16string((*reading)->name), (*reading)->format,
-                                (*reading)->bytes};
+                return CodeLineParts{{std::u16string((*reading)->name), (*reading)->format,
+                                      (*reading)->bytes},
+                                     (*reading)->codeStart,
+                                     (*reading)->codeEnd};
         }
     }
     return {};
+}
+
+std::optional<Character> readCodeLine(std::u16string_view line, OutputFormat chosen) {
+    std::optional<CodeLineParts> parts = readCodeLineParts(line, chosen);
+    if (!parts)
+        return {};
+    return std::move(parts->character);
+}
+
+std::u16string rewrittenCodeLine(std::u16string_view line, const CodeLineParts& parts,
+                                 OutputFormat form) {
+    std::u16string rewritten(line.substr(0, parts.codeStart));
+    rewritten += codeLine(parts.character.name, parts.character.segments, form);
+    rewritten += line.substr(parts.codeEnd);
+    return rewritten;
 }
 
 std::optional<Character> firstCodeLine(std::u16string_view text, OutputFormat chosen) {

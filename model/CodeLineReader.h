@@ -25,6 +25,20 @@ namespace glyphor {
 // the line whatever it holds.
 std::optional<Character> readCodeLine(std::u16string_view line, OutputFormat chosen);
 
+// A code line as readCodeLine() reads it, and where its code lies: indentation before it, and
+// blanks and a comment after its second byte, are no part of it.
+struct CodeLineParts {
+    Character character;
+    std::size_t codeStart = 0;
+    std::size_t codeEnd = 0;
+};
+std::optional<CodeLineParts> readCodeLineParts(std::u16string_view line, OutputFormat chosen);
+
+// The line with its code written anew in a form, as codeLine() writes it, the same name and
+// segments; its indentation and what follows its code stay as they are.
+std::u16string rewrittenCodeLine(std::u16string_view line, const CodeLineParts& parts,
+                                 OutputFormat form);
+
 // The first code line of a text whose lines end in CR LF, LF or CR.
 std::optional<Character> firstCodeLine(std::u16string_view text, OutputFormat chosen);
 

@@ -56,6 +56,9 @@ OverviewWindow::OverviewWindow(SetModel& set, QWidget* parent) : QWidget(parent)
     silentLabel_->hide();
     readingFormLabel_ = new QLabel(this);
     readingFormLabel_->setObjectName(QStringLiteral("Leseform"));
+    otherFormLabel_ = new QLabel(this);
+    otherFormLabel_->setObjectName(QStringLiteral("Andere_Form"));
+    otherFormLabel_->hide();
     scrollArea_ = new QScrollArea(this);
     scrollArea_->setObjectName(QStringLiteral("Glyphen_Rollbereich"));
     // The grid is as wide as the view and as tall as its rows; the window sizes it itself, so
@@ -86,6 +89,7 @@ OverviewWindow::OverviewWindow(SetModel& set, QWidget* parent) : QWidget(parent)
     layout->addWidget(skippedLabel_);
     layout->addWidget(silentLabel_);
     layout->addWidget(readingFormLabel_);
+    layout->addWidget(otherFormLabel_);
     layout->addWidget(scrollArea_, 1);
     auto* previewLine = new QHBoxLayout;
     previewLine->addWidget(previewLabel);
@@ -95,6 +99,7 @@ OverviewWindow::OverviewWindow(SetModel& set, QWidget* parent) : QWidget(parent)
 
     connect(&set, &SetModel::glyphsChanged, this, &OverviewWindow::showChange);
     connect(&set, &SetModel::readingFormChanged, this, &OverviewWindow::showReadingForm);
+    connect(&set, &SetModel::chosenFormChanged, this, &OverviewWindow::showOtherForms);
     connect(&set, &SetModel::editorLineChanged, this, &OverviewWindow::showOpenLine);
     connect(grid_, &GlyphGrid::characterChosen, this, [this](const Character& character, int line) {
         emit characterChosen(character, set_.text() ? line : -1);
@@ -126,6 +131,15 @@ void OverviewWindow::showReadingForm() {
         QStringLiteral("Zeilen ohne eigene Form: %1")
             .arg(set_.readingForm() == OutputFormat::Hex ? QStringLiteral("hex")
                                                          : QStringLiteral("dezimal")));
+}
+
+// Lines in a form other than the one last chosen: a table of mixed forms says so, one in a single
+// form says nothing.
+void OverviewWindow::showOtherForms() {
+    const int others = set_.linesInOtherForm();
+    otherFormLabel_->setText(others == 1 ? QStringLiteral("1 Zeile in anderer Form")
+                                         : QStringLiteral("%1 Zeilen in anderer Form").arg(others));
+    otherFormLabel_->setVisible(others > 0);
 }
 
 void OverviewWindow::showOpenLine() {
@@ -172,6 +186,7 @@ void OverviewWindow::showChange(int firstGlyph, bool repeatsChanged) {
     const CharacterSet& set = set_.glyphs();
     skippedLabel_->setText(skippedText(set.skipped()));
     skippedLabel_->setVisible(set.skipped() > 0);
+    showOtherForms();
     fitGrid();
     grid_->showChange(firstGlyph, repeatsChanged);
     const int focusedLine = set_.lineOf(focusLink_.get());

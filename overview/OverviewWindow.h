@@ -49,6 +49,7 @@ protected:
 private:
     void showChange(int firstGlyph, bool repeatsChanged);
     void showReadingForm();
+    void showOtherForms();
     void showOpenLine();
     void followFocus(int glyph);
     QString skippedLinesToolTip() const;
@@ -61,6 +62,7 @@ private:
     std::shared_ptr<LineLink> focusLink_;
     QLabel* skippedLabel_ = nullptr;
     QLabel* readingFormLabel_ = nullptr;
+    QLabel* otherFormLabel_ = nullptr;
     QLabel* silentLabel_ = nullptr;
     QScrollArea* scrollArea_ = nullptr;
     GlyphGrid* grid_ = nullptr;

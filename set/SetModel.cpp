@@ -3,6 +3,7 @@
 #include "set/LineForms.h"
 #include "set/LineLink.h"
 #include "set/UnlaidText.h"
+#include "model/CodeLineReader.h"
 #include "toolkit/QtText.h"
 
 #include <QTextBlock>
@@ -29,22 +30,12 @@ QString joined(const std::vector<QString>& lines, size_t first, size_t end) {
 
 } // namespace
 
-// What an edit did to the text, told by its lines before and after. The text reports a change
-// of a line's form as a change of the line and its line break, and an edit within a line as
-// one of the whole lines it touched, so the lines both have in common at either end are taken
-// off first, then the characters: a whole line removed or added stays a whole line with its
-// line break, and an edit within a line stays within it.
+// What an edit did to the text, told by its lines before and after, with the lines both have in
+// common at either end taken off: then the characters at either end. A whole line removed or
+// added stays a whole line with its line break.
 TextEdit SetModel::editBetween(const std::vector<QString>& before,
-                               const std::vector<QString>& after, int firstLine,
-                               int start) const {
-    const size_t shorter = std::min(before.size(), after.size());
-    size_t head = 0;
-    while (head < shorter && before[head] == after[head])
-        ++head;
-    size_t tail = 0;
-    while (tail < shorter - head &&
-           before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
-        ++tail;
+                               const std::vector<QString>& after, size_t head, size_t tail,
+                               int firstLine, int start) const {
     for (size_t i = 0; i < head; ++i)
         start += static_cast<int>(after[i].size()) + 1;
     QString old = joined(before, head, before.size() - tail);
@@ -145,6 +136,30 @@ void SetModel::replaceLine(const LineLink& link, const QString& line, OutputForm
     writeMarkedLine(cursor, line, form);
 }
 
+void SetModel::rewriteAll(OutputFormat form) {
+    if (!text_)
+        return;
+    QTextCursor cursor(text_);
+    cursor.beginEditBlock();
+    for (int glyph = 0; glyph < set_.glyphCount(); ++glyph) {
+        const int line = set_.lineOfGlyph(glyph);
+        const QTextBlock block = text_->findBlockByNumber(line);
+        const std::u16string& text = set_.lineText(line);
+        const std::optional<CodeLineParts> parts =
+            readCodeLineParts(text, writtenForm(block).value_or(readingForm()));
+        if (!parts)
+            continue;
+        cursor.setPosition(block.position());
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        writeMarkedLine(cursor, toQString(rewrittenCodeLine(text, *parts, form)), form);
+    }
+    cursor.endEditBlock();
+}
+
+int SetModel::linesInOtherForm() const {
+    return set_.glyphCount() - set_.glyphsIn(chosen_);
+}
+
 void SetModel::showReadOnly(const QString& text) {
     if (!text_)
         report(set_.replaceLines(0, set_.lineCount(), textLines(u16view(text))));
@@ -160,7 +175,10 @@ bool SetModel::collectionHasNamed(std::u16string_view name) const {
 }
 
 void SetModel::choose(OutputFormat form) {
-    chosen_ = form;
+    if (form != chosen_) {
+        chosen_ = form;
+        emit chosenFormChanged();
+    }
     if (form == OutputFormat::WithCode || form == readingForm())
         return;
     report(set_.readAgainAs(form));
@@ -221,7 +239,22 @@ void SetModel::followLinks(int firstLine, int replaced, const std::vector<TextLi
     std::vector<QString> after;
     for (const TextLine& line : lines)
         after.push_back(toQString(line.text));
-    const TextEdit edit = editBetween(before, after, firstLine, start);
+    // The text reports a change of a line's form as a change of the line and its line break, and
+    // an edit within a line as one of the whole lines it touched: the lines both have in common
+    // at either end are no part of the edit.
+    const size_t shorter = std::min(before.size(), after.size());
+    size_t head = 0;
+    while (head < shorter && before[head] == after[head])
+        ++head;
+    size_t tail = 0;
+    while (tail < shorter - head &&
+           before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    if (before.size() == after.size()) {
+        followLinesInPlace(before, after, start);
+        return;
+    }
+    const TextEdit edit = editBetween(before, after, head, tail, firstLine, start);
     std::erase_if(links_, [&edit](const std::weak_ptr<LineLink>& weak) {
         const std::shared_ptr<LineLink> link = weak.lock();
         if (!link)
@@ -232,6 +265,35 @@ void SetModel::followLinks(int firstLine, int replaced, const std::vector<TextLi
             return true;
         }
         link->span_ = *followed;
+        return false;
+    });
+}
+
+// As many lines as before, each changed in place or not at all: every link stays on its line.
+void SetModel::followLinesInPlace(const std::vector<QString>& before,
+                                  const std::vector<QString>& after, int start) {
+    int oldStart = start;
+    int newStart = start;
+    std::vector<std::pair<int, LineSpan>> moves; // old start, new span
+    for (size_t i = 0; i < before.size(); ++i) {
+        moves.push_back({oldStart, {newStart, static_cast<int>(after[i].size())}});
+        oldStart += static_cast<int>(before[i].size()) + 1;
+        newStart += static_cast<int>(after[i].size()) + 1;
+    }
+    const int shift = newStart - oldStart;
+    std::erase_if(links_, [&](const std::weak_ptr<LineLink>& weak) {
+        const std::shared_ptr<LineLink> link = weak.lock();
+        if (!link)
+            return true;
+        if (link->span_.start >= oldStart) {
+            link->span_.start += shift;
+        } else if (link->span_.start >= start) {
+            const auto found = std::lower_bound(
+                moves.begin(), moves.end(), link->span_.start,
+                [](const std::pair<int, LineSpan>& move, int at) { return move.first < at; });
+            if (found != moves.end() && found->first == link->span_.start)
+                link->span_ = found->second;
+        }
         return false;
     });
 }

@@ -48,6 +48,10 @@ public:
     void appendLine(const QString& line, OutputFormat form);
     // Appends each line so, all in one edit.
     void appendLines(const QStringList& lines, OutputFormat form);
+    // Writes every code line anew in a form, as one edit: the same name and segments, its
+    // indentation and a trailing comment kept; it then counts as written in that form. Lines
+    // that are no code lines stay as they are.
+    void rewriteAll(OutputFormat form);
     // Writes over the linked line; nothing for a link that died.
     void replaceLine(const LineLink& link, const QString& line, OutputFormat form);
 
@@ -65,6 +69,8 @@ public:
     // The user chose a form: "dezimal" and "hex" become the reading form, and the lines without a
     // form of their own are read again; "mit Code" leaves the reading form as it is.
     void choose(OutputFormat form);
+    // How many code lines read in another form than the one last chosen.
+    int linesInOtherForm() const;
 
     // A link to a line of the text, from 0, that follows it; null without a text or such line.
     std::shared_ptr<LineLink> linkLine(int line);
@@ -80,6 +86,7 @@ signals:
     // The glyphs changed from this one on; see CharacterSet::Change.
     void glyphsChanged(int firstGlyph, bool repeatsChanged);
     void readingFormChanged();
+    void chosenFormChanged();
     // The editor's line moved, came or went.
     void editorLineChanged();
     void textOpened();
@@ -93,7 +100,9 @@ private:
     // were replaced.
     void followLinks(int firstLine, int replaced, const std::vector<TextLine>& lines, int start);
     TextEdit editBetween(const std::vector<QString>& before, const std::vector<QString>& after,
-                         int firstLine, int start) const;
+                         size_t head, size_t tail, int firstLine, int start) const;
+    void followLinesInPlace(const std::vector<QString>& before, const std::vector<QString>& after,
+                            int start);
     void report(const CharacterSet::Change& change);
     void reportEditorLine();
 

@@ -411,8 +411,11 @@ void TestEditorWindowEditing::f10ReachesTheMenus_data() {
         << QList<Qt::Key>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Return} << "Zeichensatz";
     QTest::newRow("? at the end of the bar")
         << QList<Qt::Key>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Return} << "?";
+    // Up from the end: "Grundzeichensatz ergänzen", "Sammeln und weiter", the two mirrors; "Alle
+    // Zeilen umschreiben" is greyed without the collection, and the arrows pass it by.
     QTest::newRow("Invertieren in Bearbeiten")
-        << QList<Qt::Key>{Qt::Key_Right, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Return}
+        << QList<Qt::Key>{Qt::Key_Right, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up,
+                          Qt::Key_Up,    Qt::Key_Up, Qt::Key_Return}
         << "Invertieren";
 }
 

@@ -238,9 +238,12 @@ void TestEditorWindowLayout::menus_data() {
                                                "Wiederherstellen",
                                                "Invertieren",
                                                "Links/rechts spiegeln",
-                                               "Oben/unten spiegeln"}
+                                               "Oben/unten spiegeln",
+                                               "Sammeln und weiter",
+                                               "Grundzeichensatz ergänzen",
+                                               "Alle Zeilen umschreiben"}
                                 << "B"
-                                << "KEZRWILO";
+                                << "KEZRWILOSGU";
     QTest::newRow("Ansicht") << 2 << "Ansicht"
                              << "men_ansicht"
                              << "men_ansicht_zeichensatz"

@@ -43,6 +43,10 @@ private slots:
     void collectionUndoKeepsForms();
     void reopenedOverviewReadsAlike();
     void focusFollowsItsGlyph();
+    void readySetAddsWhatTheCollectionLacks();
+    void collectAndGoOnProposesTheNextName();
+    void replaceAndGoOnWalksTheSet();
+    void rewriteAllNeedsTheCollection();
 
 private:
     OverviewWindow& openOverview() const;
@@ -242,6 +246,97 @@ void TestSetViews::focusFollowsItsGlyph() {
     last.removeSelectedText();
     QCOMPARE(grid.focusedGlyph(), 1);
     QCOMPARE(grid.set().glyphText(1), lineK.toStdU16String());
+}
+
+// Under "hex", with an "A" of the user's: the 94 others come after it, in hex and in the order
+// of their codes, and the collection's undo takes them back at once.
+void TestSetViews::readySetAddsWhatTheCollectionLacks() {
+    driver().choose(QStringLiteral("Option_hex"), EditorDriver::Route::Click);
+    driver().typeInto(driver().nameBox(), QStringLiteral("A"));
+    driver().toggleSegment(5);
+    driver().collect();
+    const QString ownA = driver().code();
+    driver().trigger(QStringLiteral("men_bearbeiten_grundzeichensatz"));
+    const QStringList lines = collectionText().split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 96);
+    QCOMPARE(lines.mid(0, 2), (QStringList{"", ownA}));
+    QCOMPARE(lines.at(2), QStringLiteral(" : 0,0"));
+    QVERIFY(lines.at(3).startsWith(QStringLiteral("!: ")));
+    QVERIFY(lines.at(34).startsWith(QStringLiteral("@: ")));
+    QVERIFY(lines.at(35).startsWith(QStringLiteral("B: ")));
+    QVERIFY(lines.constLast().startsWith(QStringLiteral("~: ")));
+    GlyphGrid& grid = openOverview().grid();
+    QCOMPARE(grid.glyphCount(), 95);
+    for (int glyph = 0; glyph < grid.glyphCount(); ++glyph)
+        QCOMPARE(grid.set().glyph(glyph).format, OutputFormat::Hex);
+    QPlainTextEdit& box = collectionBox();
+    box.setFocus();
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(collectionText(), QStringLiteral("\r\n") + ownA);
+}
+
+// Ctrl+Enter in the name box: the line is gathered, the figure empty, the next name proposed and
+// selected, so that typing replaces it; its undo brings back the character and its name.
+void TestSetViews::collectAndGoOnProposesTheNextName() {
+    driver().typeInto(driver().nameBox(), QStringLiteral("7"));
+    for (const int segment : {3, 15, 11, 14})
+        driver().toggleSegment(segment);
+    const QString seven = driver().code();
+    driver().nameBox().setFocus();
+    driver().pressKey(Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(collectionText(), QStringLiteral("\r\n") + seven);
+    QCOMPARE(driver().nameBox().text(), QStringLiteral("8"));
+    QCOMPARE(driver().nameBox().selectedText(), QStringLiteral("8"));
+    QTRY_VERIFY(driver().nameBox().hasFocus());
+    QCOMPARE(driver().code(), QStringLiteral("Case \"8\": i2cOut 0 : i2cOut 0"));
+    driver().pressKey(Qt::Key_9);
+    QCOMPARE(driver().nameBox().text(), QStringLiteral("9"));
+    driver().trigger(undoEntry);
+    QCOMPARE(driver().code(), seven);
+    // A name outside 0-9, A-Z, a-z proposes nothing.
+    driver().typeInto(driver().nameBox(), QStringLiteral("#"));
+    driver().trigger(QStringLiteral("men_bearbeiten_sammeln_und_weiter"));
+    QCOMPARE(driver().nameBox().text(), QString());
+}
+
+// With the ready set gathered, the "0" opened, fixed and written back by Ctrl+Enter: the "1"
+// opens, linked to its line, and the key goes on from there. After the last line it stays.
+void TestSetViews::replaceAndGoOnWalksTheSet() {
+    QAction& goOn = entry(QStringLiteral("men_bearbeiten_sammeln_und_weiter"));
+    QCOMPARE(goOn.text(), QStringLiteral("&Sammeln und weiter"));
+    driver().trigger(QStringLiteral("men_bearbeiten_grundzeichensatz"));
+    GlyphGrid& grid = openOverview().grid();
+    const int zero = grid.set().glyphOfLine(17); // after the empty line, the blank to "/"
+    QCOMPARE(grid.set().glyph(zero).name, std::u16string(u"0"));
+    openGlyph(zero);
+    QCOMPARE(goOn.text(), QStringLiteral("Er&setzen und weiter"));
+    driver().toggleSegment(13);
+    const QString fixed = driver().code();
+    driver().pressKey(Qt::Key_Return, Qt::ControlModifier);
+    QStringList lines = collectionText().split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.at(17), fixed);
+    QCOMPARE(driver().nameBox().text(), QStringLiteral("1"));
+    QCOMPARE(grid.openGlyph(), zero + 1);
+    QCOMPARE(driver().code(), lines.at(18));
+
+    openGlyph(grid.glyphCount() - 1);
+    const QString last = driver().code();
+    driver().trigger(QStringLiteral("men_bearbeiten_sammeln_und_weiter"));
+    QCOMPARE(driver().code(), last);
+    QCOMPARE(grid.openGlyph(), grid.glyphCount() - 1);
+    QCOMPARE(collectionText().split(QStringLiteral("\r\n")).size(), 96);
+}
+
+void TestSetViews::rewriteAllNeedsTheCollection() {
+    QAction& rewrite = entry(QStringLiteral("men_bearbeiten_umschreiben"));
+    QVERIFY(!rewrite.isEnabled());
+    collect({QStringLiteral("x: 10,20")});
+    QVERIFY(rewrite.isEnabled());
+    driver().choose(QStringLiteral("Option_hex"), EditorDriver::Route::Key);
+    driver().trigger(QStringLiteral("men_bearbeiten_umschreiben"));
+    QCOMPARE(collectionText(), QStringLiteral("\r\nx: A,14"));
+    driver().collectionWindow()->close();
+    QVERIFY(!rewrite.isEnabled());
 }
 
 QTEST_MAIN(TestSetViews)

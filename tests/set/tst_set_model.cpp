@@ -51,6 +51,8 @@ private slots:
     void readOnlyTextOnlyWhileTheCollectionIsClosed();
     void linksFollowTheirLinesAndDieWithThem();
     void editorLineIsReportedAsItMoves();
+    void rewriteAllKeepsWhatIsNoCode();
+    void appendedLinesAreOneEdit();
 };
 
 // Gathered under "hex", read under "dezimal": an undo and a redo of the text bring the line back
@@ -222,6 +224,63 @@ void TestSetModel::editorLineIsReportedAsItMoves() {
     set.closeText();
     QCOMPARE(set.editorLine(), -1);
     QCOMPARE(moved.count(), 4);
+}
+
+// A table of the user's: a comment, a blank line, the three forms, a trailing comment, an
+// indented line with code, and a line Glyphor wrote in hex. Rewritten in hex, every code line
+// says the same in hex and counts as written so; the rest stays byte for byte, and one undo
+// brings the table back.
+void TestSetModel::rewriteAllKeepsWhatIsNoCode() {
+    SetModel set;
+    QTextDocument& text = set.openText();
+    const QString table = QStringLiteral("' Zeichen des Displays\n"
+                                         "\n"
+                                         "Case \"A\": i2cOut 119 : i2cOut 34\n"
+                                         "b: 99,200  ' von Hand\n"
+                                         "c: 1F,80\n"
+                                         "    case \"d\": i2cOut 1 : i2cOut 2 ' eingerückt\n"
+                                         "irgendein Text");
+    typeAt(text, 0, table);
+    set.appendLine(QStringLiteral("e: 10,20"), OutputFormat::Hex);
+    const QList<QPair<int, int>> bytes = glyphBytes(set);
+    QCOMPARE(bytes.size(), 5);
+    set.choose(OutputFormat::Hex);
+    QCOMPARE(set.linesInOtherForm(), 3); // the two lines with code and the decimal pair
+    const std::shared_ptr<LineLink> link = set.linkLine(4);
+    set.setEditorLink(link);
+
+    set.rewriteAll(OutputFormat::Hex);
+    const QStringList expected{"' Zeichen des Displays", "", "A: 77,22",
+                               "b: 63,C8  ' von Hand", "c: 1F,80", "    d: 1,2 ' eingerückt",
+                               "irgendein Text", "e: 10,20"};
+    QCOMPARE(text.toPlainText().split(u'\n'), expected);
+    for (QTextBlock block = text.firstBlock(); block.isValid(); block = block.next()) {
+        const bool code = set.glyphs().glyphOfLine(block.blockNumber()) >= 0;
+        QCOMPARE(writtenForm(block), code ? std::optional(OutputFormat::Hex) : std::nullopt);
+    }
+    QCOMPARE(glyphBytes(set), bytes);
+    QCOMPARE(set.linesInOtherForm(), 0);
+    QCOMPARE(set.editorLine(), 4);
+    // Read as decimal now, the lines still say the same: they carry their form.
+    set.choose(OutputFormat::Decimal);
+    QCOMPARE(glyphBytes(set), bytes);
+
+    text.undo();
+    QCOMPARE(text.toPlainText(), QString(table + QStringLiteral("\ne: 10,20")));
+    QCOMPARE(writtenForm(text.findBlockByNumber(3)), std::nullopt);
+    QCOMPARE(set.editorLine(), 4);
+}
+
+// The ready set goes in as one edit: one undo takes all of it.
+void TestSetModel::appendedLinesAreOneEdit() {
+    SetModel set;
+    QTextDocument& text = set.openText();
+    set.appendLine(QStringLiteral("A: 1,2"), OutputFormat::Decimal);
+    set.appendLines({QStringLiteral("B: 3,4"), QStringLiteral("C: 5,6")}, OutputFormat::Hex);
+    QCOMPARE(text.blockCount(), 4);
+    QCOMPARE(writtenForm(text.lastBlock()), std::optional(OutputFormat::Hex));
+    text.undo();
+    QCOMPARE(text.toPlainText(), QStringLiteral("\nA: 1,2"));
 }
 
 QTEST_GUILESS_MAIN(TestSetModel)
