@@ -111,7 +111,7 @@ Action ActionGenerator::draw(const ReferenceProgram& model) {
     // Whole lines pasted and erased, and the collection's own undo and redo.
     auto collectionEdits = [&](double scale) {
         const int lines = model.collectionLines();
-        add(5 * scale, [&, lines] { return pastedLine(lines); });
+        add(5 * scale, [&] { return pastedLine(model); });
         add(3 * scale, [&, lines] { return erasedLine(lines); });
         add(5 * scale, [&] {
             return simple(chance(0.65) ? Action::Kind::CollectionUndo
@@ -432,11 +432,16 @@ Action ActionGenerator::glyphAction(Action::Kind kind, int glyphs) {
     return a;
 }
 
-// A code line or a note, with its line break: before it at the very end, after it elsewhere.
-Action ActionGenerator::pastedLine(int lines) {
+// A code line, a note, or a copy of a line the collection holds (a set often holds a character
+// twice), with its line break: before it at the very end, after it elsewhere.
+Action ActionGenerator::pastedLine(const ReferenceProgram& model) {
     Action a = simple(Action::Kind::PasteLine);
-    const QString line = chance(0.75) ? codeLine() : typedText(12, false);
-    a.index = chance(0.3) ? -1 : uniform(0, std::max(0, lines - 1));
+    const QStringList lines = model.collectionText().split(QStringLiteral("\r\n"));
+    const int kind = uniform(0, 99);
+    const QString line = kind < 60   ? codeLine()
+                         : kind < 80 ? pick(std::vector<QString>(lines.begin(), lines.end()))
+                                     : typedText(12, false);
+    a.index = chance(0.3) ? -1 : uniform(0, static_cast<int>(lines.size()) - 1);
     a.text = a.index < 0 ? QStringLiteral("\r\n") + line : line + QStringLiteral("\r\n");
     return a;
 }

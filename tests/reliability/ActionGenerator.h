@@ -40,7 +40,7 @@ private:
     Action choice(const ReferenceProgram& model);
     Action paste();
     Action glyphAction(Action::Kind kind, int glyphs);
-    Action pastedLine(int lines);
+    Action pastedLine(const ReferenceProgram& model);
     Action erasedLine(int lines);
 
     // A code line in one of the three forms, with a name from a few that repeat and bytes that

@@ -195,7 +195,7 @@ QString ReferenceProgram::boxText(TextBox box) const {
     case TextBox::Code:
         return editor_.code();
     case TextBox::Collection:
-        return collection_ ? collection_->text() : QString();
+        return collectionText();
     }
     return {};
 }
@@ -553,7 +553,7 @@ ObservedState ReferenceProgram::observed() const {
     s.option = layout_.option(editor_.format()).name;
     s.editorOpen = editorOpen_;
     s.collectionWindows = collection_ ? 1 : 0;
-    s.collectionText = collection_ ? collection_->text() : QString();
+    s.collectionText = collectionText();
     s.infoWindows = infoOpen_ ? 1 : 0;
     s.clipboard = clipboard_;
     s.programEnds = programEnds_;

@@ -47,6 +47,7 @@ public:
     const ReferenceEditor& editor() const { return editor_; }
     // The collection's lines; empty while it is closed.
     int collectionLines() const;
+    QString collectionText() const { return collection_ ? collection_->text() : QString(); }
     const ReferenceLayout& layout() const { return layout_; }
     const QString& clipboard() const { return clipboard_; }
     // The overview's glyphs as they would be now, and its focused glyph (-1 for none, nothing
