@@ -3,11 +3,13 @@
 # every test in it: unit, widget and end-to-end tests, side by side.
 #   test.sh                the everyday run
 #   test.sh --all          that, then the rest of the matrix
-#   test.sh --matrix-only  the rest of the matrix alone: the unit and widget tests under
-#                          AddressSanitizer and UndefinedBehaviorSanitizer (the build folder's
-#                          name plus -asan), and built without X11 (-DGLYPHOR_X11=OFF; its name
-#                          plus -nox11), where only those tests and what they link are built.
-#                          Warnings are errors in these builds.
+#   test.sh --matrix-only  the rest of the matrix alone: the long random sequences (label
+#                          long, which the everyday run leaves out) in the everyday build folder;
+#                          the unit and widget tests under AddressSanitizer and
+#                          UndefinedBehaviorSanitizer (the build folder's name plus -asan), and
+#                          built without X11 (-DGLYPHOR_X11=OFF; its name plus -nox11), where only
+#                          those tests and what they link are built. Warnings are errors in these
+#                          builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 everyday=yes
@@ -42,11 +44,13 @@ build_and_test() { # folder excluded-labels target configure-argument...
 }
 
 if [ -n "$everyday" ]; then
-    build_and_test "$build_dir" "" ""
+    build_and_test "$build_dir" long ""
 fi
 if [ -n "$matrix" ]; then
-    build_and_test "$build_dir-asan" 'e2e|install' "" \
+    GLYPHOR_BUILD_DIR="$build_dir" GLYPHOR_BUILD_TARGET=tst_random_sequences bash scripts/build.sh
+    (cd "$build_dir" && ctest --output-on-failure --label-regex long)
+    build_and_test "$build_dir-asan" 'e2e|install|long' "" \
         -DGLYPHOR_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-    build_and_test "$build_dir-nox11" 'e2e|install' glyphor_tests \
+    build_and_test "$build_dir-nox11" 'e2e|install|long' glyphor_tests \
         -DGLYPHOR_X11=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 fi

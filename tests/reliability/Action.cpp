@@ -44,8 +44,42 @@ QString entryName(MenuEntry entry) {
         return QStringLiteral("Kopieren");
     case MenuEntry::Info:
         return QStringLiteral("?");
+    case MenuEntry::Invertieren:
+        return QStringLiteral("Invertieren");
+    case MenuEntry::SpiegelnLinksRechts:
+        return QStringLiteral("Links/rechts spiegeln");
+    case MenuEntry::SpiegelnObenUnten:
+        return QStringLiteral("Oben/unten spiegeln");
+    case MenuEntry::Zwischenablage:
+        return QStringLiteral("Ansicht > Zwischenablage");
     }
     return {};
+}
+
+QString routeName(Route route) {
+    switch (route) {
+    case Route::Menu:
+        return QStringLiteral("by its menu entry");
+    case Route::Key:
+        return QStringLiteral("by its key");
+    case Route::Space:
+        return QStringLiteral("by Space");
+    case Route::Arrow:
+        return QStringLiteral("by an arrow key");
+    case Route::Toggle:
+        return QStringLiteral("by the accessibility action Toggle");
+    case Route::Click:
+        return QStringLiteral("by a click");
+    case Route::Enter:
+        return QStringLiteral("by Enter");
+    case Route::Press:
+        return QStringLiteral("by the accessibility action Press");
+    }
+    return {};
+}
+
+QString keyName(Qt::Key key) {
+    return key == Qt::Key_Up ? QStringLiteral("Up") : QStringLiteral("Down");
 }
 
 QString textOf(const QString& text) {
@@ -72,10 +106,13 @@ QString boxName(TextBox box) {
 
 QString kindName(Action::Kind kind) {
     static const char* const names[] = {
-        "MovePointer", "MoveExact",   "Press",           "DoubleClick", "Type",
-        "Compose",     "Paste",       "Erase",           "SelectAll",   "Menu",
-        "Shortcut",    "CloseEditor", "CloseCollection", "ConfirmInfo", "CloseInfo"};
-    static_assert(std::size(names) == static_cast<size_t>(Action::Kind::CloseInfo) + 1);
+        "MovePointer",   "MoveExact",      "Press",           "DoubleClick", "Type",
+        "Compose",       "Paste",          "Erase",           "SelectAll",   "Menu",
+        "Shortcut",      "CloseEditor",    "CloseCollection", "ConfirmInfo", "CloseInfo",
+        "Choose",        "EditorUndo",     "EditorRedo",      "PasteCode",   "ShowOverview",
+        "CloseOverview", "FocusGlyph",     "OpenGlyph",       "ReplaceLine", "PasteLine",
+        "EraseLine",     "CollectionUndo", "CollectionRedo"};
+    static_assert(std::size(names) == static_cast<size_t>(Action::Kind::CollectionRedo) + 1);
     return QLatin1String(names[static_cast<int>(kind)]);
 }
 
@@ -119,6 +156,43 @@ QString Action::describe() const {
         return QStringLiteral("click OK in the info window");
     case Kind::CloseInfo:
         return QStringLiteral("close box of the info window");
+    case Kind::Choose:
+        if (route == Route::Arrow)
+            return QStringLiteral("key %1 on the option \"%2\"")
+                .arg(keyName(key), formatCaption(option));
+        return QStringLiteral("option \"%1\" chosen %2")
+            .arg(formatCaption(option), routeName(route));
+    case Kind::EditorUndo:
+        return QStringLiteral("editor's Rückgängig %1").arg(routeName(route));
+    case Kind::EditorRedo:
+        return QStringLiteral("editor's Wiederherstellen %1").arg(routeName(route));
+    case Kind::PasteCode:
+        return QStringLiteral("Einfügen %1 with the focus on %2, %3")
+            .arg(routeName(route), focus,
+                 newClipboard ? QStringLiteral("the clipboard holding ") + textOf(text)
+                              : QStringLiteral("the clipboard as it is"));
+    case Kind::ShowOverview:
+        return QStringLiteral("Zeichensatz %1").arg(routeName(route));
+    case Kind::CloseOverview:
+        return QStringLiteral("close box of Zeichensatz");
+    case Kind::FocusGlyph:
+        return QStringLiteral("keys to glyph %1 in Zeichensatz").arg(index);
+    case Kind::OpenGlyph:
+        return route == Route::Enter
+                   ? QStringLiteral("Enter on the focused glyph")
+                   : QStringLiteral("glyph %1 opened %2").arg(index).arg(routeName(route));
+    case Kind::ReplaceLine:
+        return QStringLiteral("Zeile ersetzen %1").arg(routeName(route));
+    case Kind::PasteLine:
+        return QStringLiteral("paste %1 into Zwischenablage %2")
+            .arg(textOf(text), index < 0 ? QStringLiteral("at the very end")
+                                         : QStringLiteral("at the start of line %1").arg(index));
+    case Kind::EraseLine:
+        return QStringLiteral("erase line %1 of Zwischenablage with its line break").arg(index);
+    case Kind::CollectionUndo:
+        return QStringLiteral("Ctrl+Z in Zwischenablage");
+    case Kind::CollectionRedo:
+        return QStringLiteral("Ctrl+Shift+Z in Zwischenablage");
     }
     return {};
 }

@@ -15,7 +15,20 @@ enum class TextBox { Zeichen, Code, Collection };
 enum class EditMode { Replace, Append };
 
 // Menu entries of the editor; Ende and Kopieren also have Ctrl shortcuts.
-enum class MenuEntry { Ende, Kopieren, Info };
+enum class MenuEntry {
+    Ende,
+    Kopieren,
+    Info,
+    Invertieren,
+    SpiegelnLinksRechts,
+    SpiegelnObenUnten,
+    Zwischenablage, // "Ansicht" > "Zwischenablage"
+};
+
+// How a user reaches a command: its menu entry or its key; an option by Space on it, by an
+// arrow key from the focused option next to it, or by the accessibility action "Toggle"; a glyph
+// by a click, by Enter on the focused glyph, or by the accessibility action "Press".
+enum class Route { Menu, Key, Space, Arrow, Toggle, Click, Enter, Press };
 
 // One user action of a random sequence. Positions are in pixels relative to the editor's
 // client area (its surface), whatever lies there; MoveExact carries real twips instead.
@@ -36,6 +49,21 @@ struct Action {
         CloseCollection, // the close box of CollectionWindow
         ConfirmInfo,     // a click on OK in the info window
         CloseInfo,       // the close box of the info window
+        Choose,          // an option chosen without the pointer: Space, an arrow key, Toggle
+        EditorUndo,      // "Rückgängig" of the editor, by its entry or Ctrl+Z on the figure
+        EditorRedo,      // "Wiederherstellen", by its entry or Ctrl+Shift+Z on the figure
+        PasteCode,       // "Einfügen" (Ctrl+V outside the text boxes), after another program
+                         // put the text on the clipboard (none: the clipboard as it is)
+        ShowOverview,    // "Ansicht" > "Zeichensatz" or Ctrl+G
+        CloseOverview,   // the close box of the overview
+        FocusGlyph,      // Home, End and the arrow keys in the overview, to the glyph
+        OpenGlyph,       // a glyph opened: clicked, Enter on the focused one, or Press
+        ReplaceLine,     // "Zeile ersetzen" or Ctrl+R
+        PasteLine,       // a whole line pasted into the collection at the start of a line, or
+                         // at the very end
+        EraseLine,       // a whole line of the collection erased with its line break
+        CollectionUndo,  // Ctrl+Z in the collection's text box
+        CollectionRedo,  // Ctrl+Shift+Z in the collection's text box
     };
 
     Kind kind = Kind::MovePointer;
@@ -47,7 +75,14 @@ struct Action {
     EditMode mode = EditMode::Replace;
     QString text;
     MenuEntry entry = MenuEntry::Info;
-    QString focus; // object name of the focused control, for Shortcut
+    QString focus; // object name of the focused control, for Shortcut and PasteCode
+    Route route = Route::Menu;
+    // The option chosen, or for an arrow key the option it is pressed on.
+    Format option = Format::WithCode;
+    Qt::Key key = Qt::Key_Down; // the arrow key
+    // A glyph's place in the overview, or a line of the collection from 0 (-1: the very end).
+    int index = 0;
+    bool newClipboard = false; // PasteCode: another program puts `text` on the clipboard first
 
     QString describe() const;
 };

@@ -108,6 +108,16 @@ Action ActionGenerator::draw(const ReferenceProgram& model) {
         add(5 * scale, [&] { return edit(TextBox::Zeichen); });
         add(3 * scale, [&] { return edit(TextBox::Code); });
     };
+    // Whole lines pasted and erased, and the collection's own undo and redo.
+    auto collectionEdits = [&](double scale) {
+        const int lines = model.collectionLines();
+        add(5 * scale, [&] { return pastedLine(model); });
+        add(3 * scale, [&, lines] { return erasedLine(lines); });
+        add(5 * scale, [&] {
+            return simple(chance(0.65) ? Action::Kind::CollectionUndo
+                                       : Action::Kind::CollectionRedo);
+        });
+    };
 
     if (model.infoOpen()) {
         // Input meant for the blocked editor, and the two ways out of the info window.
@@ -125,10 +135,11 @@ Action ActionGenerator::draw(const ReferenceProgram& model) {
     } else if (!model.editorOpen()) {
         add(60, [&] { return edit(TextBox::Collection); });
         add(30, [&] { return simple(Action::Kind::CloseCollection); });
+        collectionEdits(10);
     } else {
-        add(20, [&] { return pointerMove(model); });
-        add(10, [&] { return exactMove(); });
-        add(18, [&] { return press(model); });
+        add(14, [&] { return pointerMove(model); });
+        add(7, [&] { return exactMove(); });
+        add(13, [&] { return press(model); });
         add(14, [&] { return controlClick(model); });
         add(4, [&] { return doubleClick(model); });
         editorEdits(1);
@@ -138,9 +149,37 @@ Action ActionGenerator::draw(const ReferenceProgram& model) {
         add(0.8, [&] { return shortcut(MenuEntry::Ende); });
         add(1.0, [&] { return simple(Action::Kind::CloseEditor); });
         add(2.5, [&] { return menu(MenuEntry::Info); });
+        // The work on a set: gathering, the overview, opening glyphs, replacing lines, undo.
+        add(5, [&] {
+            Action a = simple(Action::Kind::Press);
+            a.pixel = model.layout().middleOf(
+                model.layout().control(QStringLiteral("Command_Zwischenablage")));
+            return a;
+        });
+        add(5, [&] { return choice(model); });
+        add(6, [&] {
+            return withRoute(chance(0.65) ? Action::Kind::EditorUndo : Action::Kind::EditorRedo);
+        });
+        add(4, [&] { return paste(); });
+        add(model.overviewOpen() ? 0.3 : 4, [&] { return withRoute(Action::Kind::ShowOverview); });
+        add(4, [&] { return withRoute(Action::Kind::ReplaceLine); });
+        add(1.5, [&] {
+            return menu(pick(std::vector{MenuEntry::Invertieren, MenuEntry::SpiegelnLinksRechts,
+                                         MenuEntry::SpiegelnObenUnten}));
+        });
+        add(0.8, [&] { return menu(MenuEntry::Zwischenablage); });
+        const int glyphs = static_cast<int>(model.glyphs().size());
+        if (model.overviewOpen()) {
+            add(0.8, [&] { return simple(Action::Kind::CloseOverview); });
+            if (glyphs > 0) {
+                add(4, [&] { return glyphAction(Action::Kind::FocusGlyph, glyphs); });
+                add(10, [&] { return glyphAction(Action::Kind::OpenGlyph, glyphs); });
+            }
+        }
         if (model.collectionOpen()) {
             add(4, [&] { return edit(TextBox::Collection); });
             add(1.5, [&] { return simple(Action::Kind::CloseCollection); });
+            collectionEdits(1);
         }
     }
 
@@ -317,6 +356,99 @@ Action ActionGenerator::edit(TextBox box) {
 Action ActionGenerator::menu(MenuEntry entry) const {
     Action a = simple(Action::Kind::Menu);
     a.entry = entry;
+    return a;
+}
+
+Action ActionGenerator::withRoute(Action::Kind kind) {
+    Action a = simple(kind);
+    a.route = chance(0.5) ? Route::Menu : Route::Key;
+    return a;
+}
+
+// Mostly from the checked option, so that an arrow key chooses; sometimes from another, where
+// it only moves the focus.
+Action ActionGenerator::choice(const ReferenceProgram& model) {
+    Action a = simple(Action::Kind::Choose);
+    a.route = pick(std::vector{Route::Space, Route::Arrow, Route::Toggle});
+    a.option = chance(0.4) ? model.editor().format()
+                           : pick(std::vector{Format::WithCode, Format::Decimal, Format::Hex});
+    if (a.route == Route::Arrow) {
+        if (a.option == Format::WithCode)
+            a.key = Qt::Key_Down;
+        else if (a.option == Format::Hex)
+            a.key = Qt::Key_Up;
+        else
+            a.key = chance(0.5) ? Qt::Key_Up : Qt::Key_Down;
+    }
+    return a;
+}
+
+QString ActionGenerator::codeLine() {
+    static const std::vector<QString> names{
+        QStringLiteral("A"), QStringLiteral("B"),      QStringLiteral("0"), QStringLiteral("x y"),
+        QString(),           QStringLiteral("\u00C4"), QStringLiteral("A ")};
+    const Format format = pick(std::vector{Format::WithCode, Format::Decimal, Format::Hex});
+    // Digits that read in either base: below 100 in decimal, digits only in hex.
+    const bool plainDigits = chance(0.5);
+    auto byte = [&] {
+        if (!plainDigits || format == Format::WithCode)
+            return uniform(0, 255);
+        if (format == Format::Decimal)
+            return uniform(0, 99);
+        return uniform(0, 9) * 16 + uniform(0, 9);
+    };
+    const int first = byte();
+    const int second = byte();
+    return ReferenceCodeLine::line(segmentsOf(first, second), pick(names), format);
+}
+
+QString ActionGenerator::clipboardText() {
+    const int kind = uniform(0, 99);
+    if (kind < 55)
+        return codeLine();
+    if (kind < 80) // a note or two before the code lines
+        return typedText(10, false) + QStringLiteral("\r\n") + codeLine() +
+               (chance(0.5) ? QStringLiteral("\r\n") + codeLine() : QString());
+    return typedText(10, false); // mostly no code line
+}
+
+Action ActionGenerator::paste() {
+    Action a = withRoute(Action::Kind::PasteCode);
+    a.newClipboard = chance(0.75);
+    if (a.newClipboard)
+        a.text = clipboardText();
+    static const std::vector<QString> focus{QStringLiteral("Figur"), QStringLiteral("Command_CLR"),
+                                            QStringLiteral("Option_hex"),
+                                            QStringLiteral("Command_copy")};
+    a.focus = pick(focus);
+    return a;
+}
+
+Action ActionGenerator::glyphAction(Action::Kind kind, int glyphs) {
+    Action a = simple(kind);
+    a.index = uniform(0, glyphs - 1);
+    if (kind == Action::Kind::OpenGlyph)
+        a.route = pick(std::vector{Route::Click, Route::Click, Route::Enter, Route::Press});
+    return a;
+}
+
+// A code line, a note, or a copy of a line the collection holds (a set often holds a character
+// twice), with its line break: before it at the very end, after it elsewhere.
+Action ActionGenerator::pastedLine(const ReferenceProgram& model) {
+    Action a = simple(Action::Kind::PasteLine);
+    const QStringList lines = model.collectionText().split(QStringLiteral("\r\n"));
+    const int kind = uniform(0, 99);
+    const QString line = kind < 60   ? codeLine()
+                         : kind < 80 ? pick(std::vector<QString>(lines.begin(), lines.end()))
+                                     : typedText(12, false);
+    a.index = chance(0.3) ? -1 : uniform(0, static_cast<int>(lines.size()) - 1);
+    a.text = a.index < 0 ? QStringLiteral("\r\n") + line : line + QStringLiteral("\r\n");
+    return a;
+}
+
+Action ActionGenerator::erasedLine(int lines) {
+    Action a = simple(Action::Kind::EraseLine);
+    a.index = uniform(0, std::max(0, lines - 1));
     return a;
 }
 

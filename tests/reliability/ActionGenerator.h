@@ -35,6 +35,18 @@ private:
     Action menu(MenuEntry entry) const;
     Action shortcut(MenuEntry entry);
     Action simple(Action::Kind kind) const;
+    Action withRoute(Action::Kind kind);
+
+    Action choice(const ReferenceProgram& model);
+    Action paste();
+    Action glyphAction(Action::Kind kind, int glyphs);
+    Action pastedLine(const ReferenceProgram& model);
+    Action erasedLine(int lines);
+
+    // A code line in one of the three forms, with a name from a few that repeat and bytes that
+    // are often plain digits in either base.
+    QString codeLine();
+    QString clipboardText();
 
     QPoint pointerTarget(const ReferenceLayout& layout);
     QString typedText(int maxCharacters, bool withLineBreaks);

@@ -53,6 +53,27 @@ void compareValue(QStringList& out, const char* name, const T& program, const T&
                    .arg(model);
 }
 
+void compareGlyphs(QStringList& out, const QList<QStringList>& program,
+                   const QList<QStringList>& model) {
+    if (program.size() != model.size()) {
+        out << QStringLiteral("overview glyphs: program %1, model %2")
+                   .arg(program.size())
+                   .arg(model.size());
+    }
+    for (qsizetype i = 0; i < std::min(program.size(), model.size()); ++i) {
+        const QString given = program[i].value(0);
+        if (model[i].contains(given))
+            continue;
+        const qsizetype at = firstDifference(given, model[i].value(0));
+        QStringList allowed;
+        for (const QString& text : model[i])
+            allowed << QLatin1Char('"') + printable(text, at) + QLatin1Char('"');
+        out << QStringLiteral("glyph %1 description: program \"%2\", model %3")
+                   .arg(i)
+                   .arg(printable(given, at), allowed.join(QStringLiteral(" or ")));
+    }
+}
+
 } // namespace
 
 QString printable(const QString& text, qsizetype around) {
@@ -89,6 +110,21 @@ QStringList ObservedState::differences(const ObservedState& program, const Obser
     compareValue(out, "open info windows", program.infoWindows, model.infoWindows);
     compareText(out, "clipboard", program.clipboard, model.clipboard);
     compareValue(out, "program ends", program.programEnds, model.programEnds);
+    for (size_t i = 0; i < program.accessibleChecked.size(); ++i) {
+        if (program.accessibleChecked[i] != model.accessibleChecked[i])
+            out << QStringLiteral("accessible segment %1 checked: program %2, model %3")
+                       .arg(i)
+                       .arg(program.accessibleChecked[i])
+                       .arg(model.accessibleChecked[i]);
+    }
+    compareValue(out, "Zeile ersetzen enabled", program.replaceLineEnabled,
+                 model.replaceLineEnabled);
+    compareValue(out, "open overviews", program.overviewWindows, model.overviewWindows);
+    compareGlyphs(out, program.glyphs, model.glyphs);
+    if (model.focusedGlyph && program.focusedGlyph != model.focusedGlyph)
+        out << QStringLiteral("overview's focused glyph: program %1, model %2")
+                   .arg(program.focusedGlyph.value_or(-2))
+                   .arg(*model.focusedGlyph);
     return out;
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace reliability {
 
@@ -23,6 +24,16 @@ struct ObservedState {
     int infoWindows = 0;
     QString clipboard;
     int programEnds = 0;
+    // The checked state of the figure's sixteen accessible segments.
+    std::array<bool, 16> accessibleChecked{};
+    bool replaceLineEnabled = false;
+    int overviewWindows = 0;
+    // Each glyph's accessible description while the overview is open. The program gives one for
+    // each glyph; the model the ones it allows (two where a line's mark is the program's call).
+    QList<QStringList> glyphs;
+    // The glyph with the overview's keyboard focus, -1 for none; the model's is nothing while it
+    // does not know.
+    std::optional<int> focusedGlyph;
 
     // One line for each property that differs, naming the program's and the model's value.
     static QStringList differences(const ObservedState& program, const ObservedState& model);

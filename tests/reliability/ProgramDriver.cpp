@@ -1,8 +1,12 @@
 #include "tests/reliability/ProgramDriver.h"
 
+#include "clipboard/SystemClipboard.h"
+#include "overview/GlyphGrid.h"
 #include "tests/support/TestHelpers.h"
 #include "toolkit/Twips.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
@@ -14,11 +18,58 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QWindow>
 
 #include <cmath>
 
 namespace reliability {
+
+namespace {
+
+QString optionName(Format format) {
+    switch (format) {
+    case Format::WithCode:
+        return QStringLiteral("Option_mit_Code");
+    case Format::Decimal:
+        return QStringLiteral("Option_dez");
+    case Format::Hex:
+        break;
+    }
+    return QStringLiteral("Option_hex");
+}
+
+QString menuActionName(MenuEntry entry) {
+    switch (entry) {
+    case MenuEntry::Ende:
+        return QStringLiteral("men_datei_Ende");
+    case MenuEntry::Kopieren:
+        return QStringLiteral("men_bearbeiten_kopieren");
+    case MenuEntry::Info:
+        return QStringLiteral("men_info");
+    case MenuEntry::Invertieren:
+        return QStringLiteral("men_bearbeiten_invertieren");
+    case MenuEntry::SpiegelnLinksRechts:
+        return QStringLiteral("men_bearbeiten_spiegeln_lr");
+    case MenuEntry::SpiegelnObenUnten:
+        return QStringLiteral("men_bearbeiten_spiegeln_ou");
+    case MenuEntry::Zwischenablage:
+        return QStringLiteral("men_ansicht_zwischenablage");
+    }
+    return {};
+}
+
+void doAccessibleAction(QAccessibleInterface* item, const QString& name) {
+    if (item && item->actionInterface())
+        item->actionInterface()->doAction(name);
+}
+
+// Where the overview is put when it opens: clear of the editor, of the collection window and
+// of every place the pointer goes.
+constexpr QPoint overviewPlace{1000, 0};
+
+} // namespace
 
 using glyphor::test::EditorDriver;
 using glyphor::test::putOnClipboard;
@@ -119,8 +170,207 @@ void ProgramDriver::apply(const Action& action) {
         if (QWidget* info = infoWindow())
             info->close();
         break;
+    case K::Choose:
+        choose(action);
+        break;
+    case K::EditorUndo:
+    case K::EditorRedo:
+        editorHistory(action, action.kind == K::EditorRedo);
+        break;
+    case K::PasteCode:
+        pasteCode(action);
+        break;
+    case K::ShowOverview:
+        showOverview(action);
+        break;
+    case K::CloseOverview:
+        if (QWidget* window = overview())
+            window->close();
+        break;
+    case K::FocusGlyph:
+        focusGlyph(action.index);
+        break;
+    case K::OpenGlyph:
+        openGlyph(action);
+        break;
+    case K::ReplaceLine:
+        replaceLine(action);
+        break;
+    case K::PasteLine:
+        pasteLine(action);
+        break;
+    case K::EraseLine:
+        eraseLine(action.index);
+        break;
+    case K::CollectionUndo:
+    case K::CollectionRedo:
+        collectionHistory(action.kind == K::CollectionRedo);
+        break;
     }
+    waitForClipboard();
+    // A closed window goes at the next turn of the event loop, which a user always leaves it.
+    glyphor::test::processDeferredDeletes();
     placeNewCollectionWindow();
+    placeNewOverview();
+}
+
+// The program reads the clipboard without waiting for it; on this platform the answer is at
+// hand, but may come by the event loop.
+void ProgramDriver::waitForClipboard() {
+    for (int i = 0; i < 100 && glyphor::SystemClipboard::instance().isReading(); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+void ProgramDriver::keyOnEditor(const QString& focus, Qt::Key key,
+                                Qt::KeyboardModifiers modifiers) {
+    activate(editor());
+    QWidget& control = requireChild<QWidget>(editor(), focus);
+    control.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&control, key, modifiers);
+}
+
+void ProgramDriver::choose(const Action& action) {
+    QRadioButton& option = editor_->control<QRadioButton>(optionName(action.option));
+    switch (action.route) {
+    case Route::Toggle:
+        doAccessibleAction(QAccessible::queryAccessibleInterface(&option),
+                           QAccessibleActionInterface::toggleAction());
+        break;
+    case Route::Arrow:
+        keyOnEditor(option.objectName(), action.key, Qt::NoModifier);
+        break;
+    default:
+        keyOnEditor(option.objectName(), Qt::Key_Space, Qt::NoModifier);
+        break;
+    }
+}
+
+void ProgramDriver::editorHistory(const Action& action, bool redo) {
+    if (action.route == Route::Menu) {
+        editor_->trigger(redo ? QStringLiteral("men_bearbeiten_wiederherstellen")
+                              : QStringLiteral("men_bearbeiten_rueckgaengig"));
+        return;
+    }
+    keyOnEditor(QStringLiteral("Figur"), Qt::Key_Z,
+                redo ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+}
+
+void ProgramDriver::pasteCode(const Action& action) {
+    if (action.newClipboard) {
+        putOnClipboard(action.text); // by another program
+        waitForClipboard();
+    }
+    if (action.route == Route::Menu)
+        editor_->trigger(QStringLiteral("men_bearbeiten_einfuegen"));
+    else
+        keyOnEditor(action.focus, Qt::Key_V, Qt::ControlModifier);
+}
+
+void ProgramDriver::showOverview(const Action& action) {
+    if (action.route == Route::Menu)
+        editor_->trigger(QStringLiteral("men_ansicht_zeichensatz"));
+    else
+        keyOnEditor(QStringLiteral("Figur"), Qt::Key_G, Qt::ControlModifier);
+}
+
+QWidget* ProgramDriver::overview() {
+    return visibleTopLevel(QStringLiteral("Zeichensatz"));
+}
+
+QWidget& ProgramDriver::glyphGrid(const QWidget& overview) {
+    return requireChild<QWidget>(overview, QStringLiteral("Glyphen"));
+}
+
+// As the keyboard reaches a glyph: from the first or the last, whichever is nearer.
+void ProgramDriver::focusGlyph(int index) {
+    QWidget* window = overview();
+    if (!window)
+        return;
+    QWidget& grid = glyphGrid(*window);
+    activate(*window);
+    grid.setFocus(Qt::TabFocusReason);
+    const int count = QAccessible::queryAccessibleInterface(&grid)->childCount();
+    const bool fromStart = index <= count / 2;
+    QTest::keyClick(&grid, fromStart ? Qt::Key_Home : Qt::Key_End);
+    const int steps = fromStart ? index : count - 1 - index;
+    for (int i = 0; i < steps; ++i)
+        QTest::keyClick(&grid, fromStart ? Qt::Key_Right : Qt::Key_Left);
+}
+
+void ProgramDriver::openGlyph(const Action& action) {
+    QWidget* window = overview();
+    if (!window)
+        return;
+    auto& grid = static_cast<glyphor::GlyphGrid&>(glyphGrid(*window));
+    switch (action.route) {
+    case Route::Enter:
+        activate(*window);
+        grid.setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&grid, Qt::Key_Return);
+        break;
+    case Route::Press:
+        doAccessibleAction(QAccessible::queryAccessibleInterface(&grid)->child(action.index),
+                           QAccessibleActionInterface::pressAction());
+        break;
+    default:
+        QTest::mouseClick(&grid, Qt::LeftButton, {}, grid.cellRect(action.index).center());
+        break;
+    }
+}
+
+void ProgramDriver::replaceLine(const Action& action) {
+    if (action.route == Route::Menu)
+        editor_->trigger(QStringLiteral("men_bearbeiten_zeile_ersetzen"));
+    else
+        keyOnEditor(QStringLiteral("Figur"), Qt::Key_R, Qt::ControlModifier);
+}
+
+// The caret at the start of the line, or at the very end, then the text box's paste key.
+void ProgramDriver::pasteLine(const Action& action) {
+    putOnClipboard(action.text); // copied in another program first
+    waitForClipboard();
+    QPlainTextEdit* box = collectionBox();
+    if (!box)
+        return;
+    activate(*box->window());
+    box->setFocus(Qt::MouseFocusReason);
+    QTextCursor caret(box->document());
+    if (action.index < 0)
+        caret.movePosition(QTextCursor::End);
+    else
+        caret.setPosition(box->document()->findBlockByNumber(action.index).position());
+    box->setTextCursor(caret);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+// The line with the line break after it; the last line with the one before it.
+void ProgramDriver::eraseLine(int index) {
+    QPlainTextEdit* box = collectionBox();
+    if (!box)
+        return;
+    activate(*box->window());
+    box->setFocus(Qt::MouseFocusReason);
+    const QTextBlock line = box->document()->findBlockByNumber(index);
+    QTextCursor selection(box->document());
+    if (line.next().isValid()) {
+        selection.setPosition(line.position());
+        selection.setPosition(line.next().position(), QTextCursor::KeepAnchor);
+    } else {
+        selection.setPosition(line.position() - 1);
+        selection.setPosition(line.position() + line.length() - 1, QTextCursor::KeepAnchor);
+    }
+    box->setTextCursor(selection);
+    QTest::keyClick(box, Qt::Key_Delete);
+}
+
+void ProgramDriver::collectionHistory(bool redo) {
+    QPlainTextEdit* box = collectionBox();
+    if (!box)
+        return;
+    activate(*box->window());
+    box->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(box, Qt::Key_Z,
+                    redo ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
 }
 
 void ProgramDriver::moveExact(QPointF twips) {
@@ -264,6 +514,8 @@ void ProgramDriver::menu(MenuEntry entry) {
         case MenuEntry::Info:
             title = &requireChild<QAction>(editor(), QStringLiteral("men_info"));
             break;
+        default:
+            return; // the model takes no other entry past the info window
         }
         QMenuBar* bar = editor().menuBar();
         const QPoint titleCentre = bar->actionGeometry(title).center();
@@ -272,19 +524,11 @@ void ProgramDriver::menu(MenuEntry entry) {
         clickBlockedEditor(bar->mapTo(&editor(), titleCentre), Qt::LeftButton, Qt::NoModifier);
         return;
     }
-    switch (entry) {
-    case MenuEntry::Ende:
-        editor_->trigger(QStringLiteral("men_datei_Ende"));
-        break;
-    case MenuEntry::Kopieren:
-        editor_->trigger(QStringLiteral("men_bearbeiten_kopieren"));
-        break;
-    case MenuEntry::Info:
-        editor_->trigger(QStringLiteral("men_info"));
-        // The window system gives the new modal window the focus.
+    editor_->trigger(menuActionName(entry));
+    // The window system gives the new modal window the focus.
+    if (entry == MenuEntry::Info) {
         if (QWidget* info = infoWindow())
             activate(*info);
-        break;
     }
 }
 
@@ -311,6 +555,15 @@ void ProgramDriver::placeNewCollectionWindow() {
     QCoreApplication::processEvents();
 }
 
+void ProgramDriver::placeNewOverview() {
+    QWidget* window = overview();
+    if (!window || window == placedOverview_)
+        return;
+    placedOverview_ = window;
+    window->move(overviewPlace);
+    QCoreApplication::processEvents();
+}
+
 ObservedState ProgramDriver::observed(int programEnds) const {
     ObservedState s;
     for (int i = 0; i < 16; ++i) {
@@ -333,7 +586,33 @@ ObservedState ProgramDriver::observed(int programEnds) const {
     s.infoWindows = visibleTopLevels(QStringLiteral("Info_Dialog"));
     s.clipboard = glyphor::test::clipboardText();
     s.programEnds = programEnds;
+    QAccessibleInterface* figure = QAccessible::queryAccessibleInterface(&editor_->figure());
+    for (int i = 0; i < 16; ++i) {
+        const QAccessibleInterface* segment = figure ? figure->child(i) : nullptr;
+        s.accessibleChecked[static_cast<size_t>(i)] = segment && segment->state().checked;
+    }
+    s.replaceLineEnabled =
+        requireChild<QAction>(editor(), QStringLiteral("men_bearbeiten_zeile_ersetzen"))
+            .isEnabled();
+    s.overviewWindows = visibleTopLevels(QStringLiteral("Zeichensatz"));
+    observeOverview(s);
     return s;
+}
+
+// What assistive technology finds: each glyph's description, and the selected glyph, which is
+// the one with the keyboard focus.
+void ProgramDriver::observeOverview(ObservedState& s) const {
+    const QWidget* window = overview();
+    if (!window)
+        return;
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&glyphGrid(*window));
+    s.focusedGlyph = -1;
+    for (int i = 0; i < list->childCount(); ++i) {
+        const QAccessibleInterface* glyph = list->child(i);
+        s.glyphs << QStringList{glyph->text(QAccessible::Description)};
+        if (glyph->state().selected)
+            s.focusedGlyph = i;
+    }
 }
 
 } // namespace reliability

@@ -23,7 +23,9 @@ namespace reliability {
 // system sends it (to the editor's top-level window), where Qt's modality has its say; sent
 // straight to a widget it would bypass modality, which no user can do. Without a modal window,
 // presses and keys go straight to the widget under the point or to the text box, which spares
-// the event loop and lets a press land where the pointer did not move first.
+// the event loop and lets a press land where the pointer did not move first. Keys for the
+// window's shortcuts, the options and the overview go to the focused control of the active
+// window, as the keyboard sends them.
 class ProgramDriver {
 public:
     ProgramDriver();
@@ -61,15 +63,33 @@ private:
     static void typeInto(QWidget& widget, const QString& text);
     void menu(MenuEntry entry);
     void shortcut(const Action& action);
+    void choose(const Action& action);
+    void editorHistory(const Action& action, bool redo);
+    void pasteCode(const Action& action);
+    void showOverview(const Action& action);
+    void focusGlyph(int index);
+    void openGlyph(const Action& action);
+    void replaceLine(const Action& action);
+    void pasteLine(const Action& action);
+    void eraseLine(int index);
+    void collectionHistory(bool redo);
+    // A key pressed on the focused control of the editor, the window active.
+    void keyOnEditor(const QString& focus, Qt::Key key, Qt::KeyboardModifiers modifiers);
+    static QWidget* overview();
+    static QWidget& glyphGrid(const QWidget& overview);
+    static void waitForClipboard();
+    void observeOverview(ObservedState& s) const;
     void keyToBlockedEditor(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text = {});
     void clickBlockedEditor(QPoint windowPoint, Qt::MouseButton button,
                             Qt::KeyboardModifiers modifiers);
     void activate(QWidget& window);
     void placeNewCollectionWindow();
+    void placeNewOverview();
 
     // A new driver for each start of the program: the old one takes its windows with it.
     std::unique_ptr<glyphor::test::EditorDriver> editor_;
     QPointer<QWidget> placedCollection_;
+    QPointer<QWidget> placedOverview_;
     QStringList notes_;
 };
 

@@ -1,5 +1,6 @@
 #include "tests/reliability/ReferenceProgram.h"
 
+#include <array>
 #include <cmath>
 
 namespace reliability {
@@ -7,6 +8,41 @@ namespace reliability {
 namespace {
 
 const QString crLf = QStringLiteral("\r\n");
+
+// Where each segment goes in the mirror images, from the segments' places in the figure.
+constexpr std::array<int, 16> leftRight{12, 9, 2, 15, 8, 10, 14, 11, 4, 1, 5, 7, 0, 13, 6, 3};
+constexpr std::array<int, 16> topBottom{3, 6, 13, 0, 7, 5, 1, 4, 11, 14, 10, 8, 15, 2, 9, 12};
+
+ReferenceEditor::Segments moved(const ReferenceEditor::Segments& lit,
+                                const std::array<int, 16>& to) {
+    ReferenceEditor::Segments result{};
+    for (size_t i = 0; i < lit.size(); ++i)
+        result[static_cast<size_t>(to[i])] = lit[i];
+    return result;
+}
+
+ReferenceEditor::Segments inverted(ReferenceEditor::Segments lit) {
+    for (bool& segment : lit)
+        segment = !segment;
+    return lit;
+}
+
+bool holdsLineBreak(const QString& text) {
+    return text.contains(u'\r') || text.contains(u'\n');
+}
+
+// The option an arrow key reaches from another: the options stand one below the other.
+std::optional<Format> optionBeyond(Format from, Qt::Key key) {
+    if (key == Qt::Key_Down && from == Format::WithCode)
+        return Format::Decimal;
+    if (key == Qt::Key_Down && from == Format::Decimal)
+        return Format::Hex;
+    if (key == Qt::Key_Up && from == Format::Hex)
+        return Format::Decimal;
+    if (key == Qt::Key_Up && from == Format::Decimal)
+        return Format::WithCode;
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -50,18 +86,72 @@ bool ReferenceProgram::accepts(const Action& action) const {
     case K::SelectAll:
         return acceptsEdit(action);
     case K::Menu:
-        return editorOpen_;
+        // The entries that came with the overview are not chosen past the info window.
+        return editorOpen_ &&
+               (!infoOpen_ || action.entry == MenuEntry::Ende ||
+                action.entry == MenuEntry::Kopieren || action.entry == MenuEntry::Info);
     case K::Shortcut:
-        return editorOpen_ && action.entry != MenuEntry::Info;
+        return editorOpen_ &&
+               (action.entry == MenuEntry::Ende || action.entry == MenuEntry::Kopieren);
     case K::CloseEditor:
         return editorOpen_ && !infoOpen_;
     case K::CloseCollection:
-        return collectionOpen_ && !infoOpen_;
+        return collectionOpen() && !infoOpen_;
     case K::ConfirmInfo:
     case K::CloseInfo:
         return infoOpen_;
+    default:
+        return !infoOpen_ && acceptsSetAction(action);
     }
     return false;
+}
+
+bool ReferenceProgram::acceptsSetAction(const Action& action) const {
+    using K = Action::Kind;
+    switch (action.kind) {
+    case K::Choose:
+        return editorOpen_ &&
+               (action.route != Route::Arrow || optionBeyond(action.option, action.key));
+    case K::EditorUndo:
+    case K::EditorRedo:
+    case K::ShowOverview:
+        return editorOpen_;
+    case K::PasteCode:
+        return editorOpen_;
+    case K::ReplaceLine:
+        // A code line that is empty or holds line breaks is written over a line as what?
+        return editorOpen_ &&
+               (!linkedLine() || (!editor_.code().isEmpty() && !holdsLineBreak(editor_.code())));
+    case K::CloseOverview:
+        return overview_.isOpen();
+    case K::FocusGlyph:
+    case K::OpenGlyph:
+        return acceptsGlyph(action);
+    case K::PasteLine:
+        return collectionOpen() && action.index < collectionLines() && !action.text.isEmpty();
+    case K::EraseLine:
+        return collectionOpen() && collectionLines() > 1 && action.index < collectionLines();
+    case K::CollectionUndo:
+        return collectionOpen() && collection_->canUndo();
+    case K::CollectionRedo:
+        return collectionOpen() && collection_->canRedo();
+    default:
+        return false;
+    }
+}
+
+bool ReferenceProgram::acceptsGlyph(const Action& action) const {
+    if (!overview_.isOpen() || !editorOpen_)
+        return false;
+    const std::vector<ReferenceGlyph> shown = glyphs();
+    int index = action.index;
+    if (action.kind == Action::Kind::OpenGlyph && action.route == Route::Enter)
+        index = overview_.focusedIndex(shown).value_or(-1);
+    if (index < 0 || index >= static_cast<int>(shown.size()))
+        return false;
+    // A glyph that may read two ways opens as either.
+    return action.kind != Action::Kind::OpenGlyph ||
+           shown[static_cast<size_t>(index)].readings.size() == 1;
 }
 
 bool ReferenceProgram::acceptsPlace(const Action& action) const {
@@ -83,7 +173,7 @@ bool ReferenceProgram::acceptsEdit(const Action& action) const {
     if (entersText && action.text.isEmpty())
         return false;
     if (action.box == TextBox::Collection)
-        return collectionOpen_ && !infoOpen_;
+        return collectionOpen() && !infoOpen_;
     if (!editorOpen_)
         return false;
     // Keys cannot type a line break into a single-line box.
@@ -105,7 +195,7 @@ QString ReferenceProgram::boxText(TextBox box) const {
     case TextBox::Code:
         return editor_.code();
     case TextBox::Collection:
-        return collectionText_;
+        return collectionText();
     }
     return {};
 }
@@ -176,6 +266,144 @@ void ReferenceProgram::apply(const Action& action) {
     case K::CloseInfo:
         infoOpen_ = false;
         break;
+    case K::Choose:
+        choose(action);
+        break;
+    case K::EditorUndo:
+        editor_.undo();
+        break;
+    case K::EditorRedo:
+        editor_.redo();
+        break;
+    case K::PasteCode:
+        pasteCode(action);
+        break;
+    case K::ShowOverview:
+        showOverview();
+        break;
+    case K::CloseOverview:
+        overview_.close();
+        break;
+    case K::FocusGlyph:
+        overview_.focusOn(glyphs(), action.index);
+        break;
+    case K::OpenGlyph:
+        openGlyph(action);
+        break;
+    case K::ReplaceLine:
+        replaceLine();
+        break;
+    case K::PasteLine:
+        pasteLine(action);
+        break;
+    case K::EraseLine:
+        collection_->eraseLine(action.index);
+        break;
+    case K::CollectionUndo:
+        collection_->undo();
+        break;
+    case K::CollectionRedo:
+        collection_->redo();
+        break;
+    }
+    followText();
+}
+
+void ReferenceProgram::followText() {
+    if (!overview_.isOpen())
+        return;
+    const bool followsCollection = collectionOpen();
+    const bool newText = followsCollection != overviewFollowedCollection_ ||
+                         (!followsCollection && clipboard_ != overviewClipboard_);
+    overview_.follow(glyphs(), newText);
+    overviewFollowedCollection_ = followsCollection;
+    overviewClipboard_ = clipboard_;
+}
+
+std::vector<ReferenceGlyph> ReferenceProgram::glyphs() const {
+    if (collection_)
+        return ReferenceOverview::glyphsOf(collection_->lines(), editor_.readingForm());
+    return ReferenceOverview::glyphsOf(clipboard_, editor_.readingForm());
+}
+
+std::optional<int> ReferenceProgram::focusedGlyph() const {
+    return overview_.focusedIndex(glyphs());
+}
+
+std::optional<int> ReferenceProgram::linkedLine() const {
+    const std::optional<int> link = editor_.link();
+    if (link && collection_ && collection_->indexOf(*link))
+        return link;
+    return std::nullopt;
+}
+
+int ReferenceProgram::collectionLines() const {
+    return collection_ ? static_cast<int>(collection_->lines().size()) : 0;
+}
+
+// Space and Toggle choose the option they act on, the checked one too; an arrow key chooses the
+// option it reaches only from the checked option, and otherwise moves the focus alone.
+void ReferenceProgram::choose(const Action& action) {
+    if (action.route != Route::Arrow) {
+        editor_.optionChosen(action.option);
+        return;
+    }
+    if (editor_.format() == action.option)
+        editor_.optionChosen(*optionBeyond(action.option, action.key));
+}
+
+// The entry is greyed while the clipboard holds no code line: nothing happens then.
+void ReferenceProgram::pasteCode(const Action& action) {
+    if (action.newClipboard)
+        clipboard_ = action.text; // copied in another program first
+    const std::optional<ReadCharacter> read =
+        ReferenceReader::firstCodeLine(clipboard_, editor_.readingForm());
+    if (read)
+        take(*read, std::nullopt);
+}
+
+// A character from no line, the very one the editor shows while it is linked to no line,
+// changes nothing and is no step; any other is one, even the same character from a line.
+void ReferenceProgram::take(const ReadCharacter& character, std::optional<int> line) {
+    if (!line && !linkedLine() && editor_.showsCharacter(character))
+        editor_.codeRewritten();
+    else
+        editor_.characterTaken(character, line);
+}
+
+void ReferenceProgram::showOverview() {
+    if (overview_.isOpen())
+        return;
+    overview_.open(glyphs());
+    overviewFollowedCollection_ = collectionOpen();
+    overviewClipboard_ = clipboard_;
+}
+
+void ReferenceProgram::openGlyph(const Action& action) {
+    const std::vector<ReferenceGlyph> shown = glyphs();
+    const int index = action.route == Route::Enter ? *overview_.focusedIndex(shown) : action.index;
+    const ReferenceGlyph& glyph = shown[static_cast<size_t>(index)];
+    overview_.focusOn(shown, index);
+    // Only a collection line can be written over; the clipboard's lines link nothing.
+    take(glyph.readings.front(), collection_ ? std::optional<int>(glyph.key) : std::nullopt);
+}
+
+void ReferenceProgram::replaceLine() {
+    const std::optional<int> link = linkedLine();
+    if (link)
+        collection_->replaceLine(*collection_->indexOf(*link), editor_.code(), editor_.format());
+}
+
+// The pasted text is a line and a line break: the break first at the very end, else last.
+void ReferenceProgram::pasteLine(const Action& action) {
+    clipboard_ = action.text; // copied in another program first
+    QString line = action.text;
+    if (action.index < 0) {
+        line.remove(0, crLf.size());
+        collection_->insertLines(collectionLines(), {line});
+    } else {
+        line.chop(crLf.size());
+        collection_->insertLines(action.index, {line});
     }
 }
 
@@ -209,7 +437,7 @@ void ReferenceProgram::press(const Action& action) {
         layout_.selectsOption(control, action.pixel) == ReferenceLayout::Hit::Yes) {
         for (const Format format : {Format::WithCode, Format::Decimal, Format::Hex}) {
             if (&layout_.option(format) == &control)
-                editor_.optionClicked(format);
+                editor_.optionChosen(format);
         }
     }
 }
@@ -226,7 +454,10 @@ void ReferenceProgram::edit(const Action& action) {
         editor_.codeEdited(text);
         break;
     case TextBox::Collection:
-        collectionText_ = text;
+        if (action.kind == Action::Kind::Erase || action.mode == EditMode::Replace)
+            collection_->replaceAll(text);
+        else
+            collection_->enterAtEnd(action.text);
         break;
     }
 }
@@ -242,6 +473,18 @@ void ReferenceProgram::menu(MenuEntry entry) {
     case MenuEntry::Info:
         infoOpen_ = true;
         break;
+    case MenuEntry::Invertieren:
+        editor_.segmentsEdited(inverted(editor_.lit()));
+        break;
+    case MenuEntry::SpiegelnLinksRechts:
+        editor_.segmentsEdited(moved(editor_.lit(), leftRight));
+        break;
+    case MenuEntry::SpiegelnObenUnten:
+        editor_.segmentsEdited(moved(editor_.lit(), topBottom));
+        break;
+    case MenuEntry::Zwischenablage:
+        showCollection();
+        break;
     }
 }
 
@@ -250,34 +493,39 @@ void ReferenceProgram::copy() {
 }
 
 void ReferenceProgram::collect() {
-    if (!collectionOpen_) {
-        collectionOpen_ = true;
-        collectionText_.clear();
-    }
-    collectionText_ += crLf + editor_.code();
+    if (!collection_)
+        collection_.emplace();
+    collection_->append(editor_.code(), editor_.format());
+}
+
+void ReferenceProgram::showCollection() {
+    if (!collection_)
+        collection_.emplace();
 }
 
 void ReferenceProgram::ende() {
-    editorOpen_ = false;
-    if (collectionOpen_)
+    closeEditor();
+    if (collection_)
         closeCollection();
-    checkLastWindow();
 }
 
+// The overview goes with the editor.
 void ReferenceProgram::closeEditor() {
     editorOpen_ = false;
+    overview_.close();
     checkLastWindow();
 }
 
+// A text unchanged since the window opened leaves the clipboard as it is.
 void ReferenceProgram::closeCollection() {
-    clipboard_ = collectionText_;
-    collectionOpen_ = false;
-    collectionText_.clear();
+    if (collection_->modified())
+        clipboard_ = collection_->text();
+    collection_.reset();
     checkLastWindow();
 }
 
 void ReferenceProgram::checkLastWindow() {
-    if (!editorOpen_ && !collectionOpen_ && !ended_) {
+    if (!editorOpen_ && !collection_ && !ended_) {
         ++programEnds_;
         ended_ = true;
     }
@@ -287,8 +535,8 @@ void ReferenceProgram::startAgain() {
     editor_ = ReferenceEditor();
     pointer_.reset();
     editorOpen_ = true;
-    collectionOpen_ = false;
-    collectionText_.clear();
+    collection_.reset();
+    overview_ = ReferenceOverview();
     infoOpen_ = false;
     ended_ = false;
 }
@@ -304,11 +552,19 @@ ObservedState ReferenceProgram::observed() const {
     s.code = editor_.code();
     s.option = layout_.option(editor_.format()).name;
     s.editorOpen = editorOpen_;
-    s.collectionWindows = collectionOpen_ ? 1 : 0;
-    s.collectionText = collectionText_;
+    s.collectionWindows = collection_ ? 1 : 0;
+    s.collectionText = collectionText();
     s.infoWindows = infoOpen_ ? 1 : 0;
     s.clipboard = clipboard_;
     s.programEnds = programEnds_;
+    s.accessibleChecked = editor_.lit();
+    s.replaceLineEnabled = linkedLine().has_value();
+    s.overviewWindows = overview_.isOpen() ? 1 : 0;
+    if (overview_.isOpen()) {
+        const std::vector<ReferenceGlyph> shown = glyphs();
+        s.glyphs = ReferenceOverview::descriptions(shown, linkedLine());
+        s.focusedGlyph = overview_.focusedIndex(shown);
+    }
     return s;
 }
 

@@ -5,9 +5,23 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace reliability {
+
+QStringList RunOutcome::differingProperties() const {
+    static const QRegularExpression number(QStringLiteral(" \\d+"));
+    QStringList properties;
+    for (const QString& difference : differences) {
+        QString property = difference.left(difference.indexOf(QLatin1String(": program")));
+        property.remove(number);
+        if (!properties.contains(property))
+            properties << property;
+    }
+    properties.sort();
+    return properties;
+}
 
 SequenceRunner::SequenceRunner(const ReferenceLayout& layout) : layout_(layout) {
     qApp->installEventFilter(this);

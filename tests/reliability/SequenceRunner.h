@@ -22,6 +22,9 @@ struct RunOutcome {
     int programEnds = 0;     // how often the program ended during the run
 
     bool failed() const { return result == Result::Failed; }
+    // The properties that differ, without the numbers of segments or glyphs, sorted: what a
+    // shortened sequence must still show to show the same fault.
+    QStringList differingProperties() const;
 };
 
 // Runs a sequence of actions against a freshly started program and the reference model side by

@@ -1,9 +1,14 @@
 // Seeded random sequences of user actions, driven through the real windows on the offscreen
 // platform and checked after every action against an independent reference model of the
-// program (ReferenceProgram): segment colours and draw modes, Segment_aktiv, the two text
-// boxes, the checked option, the collection window and its text, the info window, the
-// clipboard, and how often the program has ended (its last window closed). After the end of
-// the program a new one is started and the sequence goes on.
+// program (ReferenceProgram): segment colours and draw modes, Segment_aktiv, the segments'
+// accessible states, the two text boxes, the checked option, whether "Zeile ersetzen" is
+// enabled, the collection window and its text, the overview (each glyph's accessible
+// description, its marks, the glyph with the keyboard focus), the info window, the clipboard,
+// and how often the program has ended (its last window closed). After the end of the program a
+// new one is started and the sequence goes on. The actions cover the work on a character set:
+// gathering, the options by pointer, keys and assistive technology, "Einfügen", the editor's
+// undo and redo, the overview and its glyphs, "Zeile ersetzen", whole lines pasted into and
+// erased from the collection, and the collection's own undo and redo.
 //
 // Environment:
 //   GLYPHOR_RANDOM_SEQUENCES  number of sequences (default 300)
@@ -12,10 +17,12 @@
 //   GLYPHOR_RANDOM_VERBOSE=1  print every action as it is applied
 //
 // A failure prints the seed, the number of actions up to the first difference (re-run from a
-// fresh start to confirm it), and a shortened sequence that still fails, with every action.
+// fresh start to confirm it), and a shortened sequence that still fails in the same properties,
+// with every action.
 // Replay one seed:
 //   GLYPHOR_RANDOM_SEED=123 GLYPHOR_RANDOM_SEQUENCES=1 GLYPHOR_RANDOM_VERBOSE=1
 //       QT_QPA_PLATFORM=offscreen ./tst_random_sequences randomSequences
+// The ctest entry tst_random_sequences_long (label long) runs 3,000 from seed 301.
 // Run many (QtTest stops a test function after five minutes unless told otherwise):
 //   GLYPHOR_RANDOM_SEQUENCES=10000 GLYPHOR_RANDOM_SEED=5000 QTEST_FUNCTION_TIMEOUT=3600000
 //       QT_QPA_PLATFORM=offscreen ./tst_random_sequences randomSequences -maxwarnings 0
@@ -23,7 +30,9 @@
 #include "tests/reliability/ActionGenerator.h"
 #include "tests/reliability/PlatformMetrics.h"
 #include "tests/reliability/ReferenceCodeLine.h"
+#include "tests/reliability/ReferenceCollection.h"
 #include "tests/reliability/ReferenceLayout.h"
+#include "tests/reliability/ReferenceReader.h"
 #include "tests/reliability/ReferenceZones.h"
 #include "tests/reliability/SequenceRunner.h"
 
@@ -50,13 +59,14 @@ std::array<bool, 16> litSegments(std::initializer_list<int> indices) {
     return lit;
 }
 
-// The offscreen platform says it cannot pass size hints on, and font shaping says it lacks
-// OpenType support for some scripts, every time; neither says anything about the program, and
-// thousands of them would make the test runner drop every later message.
+// The offscreen platform says it cannot pass size hints on or raise a window, and font shaping
+// says it lacks OpenType support for some scripts, every time; none of it says anything about
+// the program, and thousands of them would make the test runner drop every later message.
 QtMessageHandler forwardedMessages = nullptr;
 
 void dropPlatformNotices(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (text.contains(QLatin1String("does not support propagateSizeHints")) ||
+        text.contains(QLatin1String("does not support raise()")) ||
         text.contains(QLatin1String("OpenType support missing")))
         return;
     forwardedMessages(type, context, text);
@@ -93,6 +103,11 @@ private slots:
     void referenceZones();
     void referenceCodeLine_data();
     void referenceCodeLine();
+    void referenceReader_data();
+    void referenceReader();
+    void referenceLines_data();
+    void referenceLines();
+    void referenceCollectionUndo();
 
     void randomSequences();
 
@@ -171,6 +186,138 @@ void TestRandomSequences::referenceCodeLine() {
     QCOMPARE(ReferenceCodeLine::line(lit, name, format), line);
 }
 
+// The reader decides every glyph the model expects: the grammar's corners, by hand.
+void TestRandomSequences::referenceReader_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<Format>("form");
+    QTest::addColumn<bool>("isCode");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Format>("format");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+
+    const auto code = [](const char* tag, const QString& line, Format form, const QString& name,
+                         Format format, int first, int second) {
+        QTest::newRow(tag) << line << form << true << name << format << first << second;
+    };
+    const auto none = [](const char* tag, const QString& line) {
+        QTest::newRow(tag) << line << Format::Decimal << false << QString() << Format::WithCode << 0
+                           << 0;
+    };
+    code("line with code, whatever the form", "Case \"A\": i2cOut 119 : i2cOut 34", Format::Hex,
+         "A", Format::WithCode, 119, 34);
+    code("indented, any letter case, blanks optional", "\t case\"A\"  :I2COUT  7:i2cout\t8",
+         Format::Decimal, "A", Format::WithCode, 7, 8);
+    code("leading zeros", "Case \"A\": i2cOut 0007 : i2cOut 000", Format::Decimal, "A",
+         Format::WithCode, 7, 0);
+    code("a quote in the name", "Case \"a\"b\": i2cOut 1 : i2cOut 2", Format::Decimal, "a\"b",
+         Format::WithCode, 1, 2);
+    code("a comment after the bytes", "Case \"x\": i2cOut 1 : i2cOut 2 ' note", Format::Decimal,
+         "x", Format::WithCode, 1, 2);
+    code("the whole line before a comment",
+         "Case \"x\": i2cOut 1 : i2cOut 2 ' \"y\": i2cOut 3 : i2cOut 4", Format::Decimal,
+         "x\": i2cOut 1 : i2cOut 2 ' \"y", Format::WithCode, 3, 4);
+    none("no blank after i2cOut", "Case \"A\": i2cOut7 : i2cOut 8");
+    none("a byte above 255 with code", "Case \"A\": i2cOut 256 : i2cOut 8");
+    none("something after the bytes", "Case \"A\": i2cOut 1 : i2cOut 2 x");
+    none("hex digits in a line with code", "Case \"A\": i2cOut 1F : i2cOut 2");
+    code("plain digits, decimal", "A: 12,34", Format::Decimal, "A", Format::Decimal, 12, 34);
+    code("plain digits, hex", "A: 12,34", Format::Hex, "A", Format::Hex, 0x12, 0x34);
+    code("plain digits, the form mit Code reads decimal", "A: 12,34", Format::WithCode, "A",
+         Format::Decimal, 12, 34);
+    code("a hex letter is hex", "A: 1F,2", Format::Decimal, "A", Format::Hex, 31, 2);
+    code("small letters", "A: 1f,0a", Format::Decimal, "A", Format::Hex, 31, 10);
+    code("too big for hex reads decimal", "A: 200,34", Format::Hex, "A", Format::Decimal, 200, 34);
+    none("too big for either", "A: 300,1");
+    code("no name", "12,34", Format::Decimal, "", Format::Decimal, 12, 34);
+    code("indented without a name", "  12 ,\t34  ", Format::Decimal, "", Format::Decimal, 12, 34);
+    code("an empty name", ": 5,6", Format::Decimal, "", Format::Decimal, 5, 6);
+    none("a word before the digits", "x 12,34");
+    code("the name runs to the last colon", "a:b: 1,2", Format::Decimal, "a:b", Format::Decimal, 1,
+         2);
+    code("blanks around the name stay", " A : 1,2", Format::Decimal, " A ", Format::Decimal, 1, 2);
+    code("a pair before a comment", "it's: 1,2 ' note", Format::Decimal, "it's", Format::Decimal, 1,
+         2);
+    code("the whole line before a comment", "A: 1,2 'x: 3,4", Format::Decimal, "A: 1,2 'x",
+         Format::Decimal, 3, 4);
+    code("a lone surrogate in the name", QString(QChar(0xD800)) + ": 1,2", Format::Decimal,
+         QString(QChar(0xD800)), Format::Decimal, 1, 2);
+    none("an empty line", "");
+}
+
+void TestRandomSequences::referenceReader() {
+    QFETCH(QString, line);
+    QFETCH(Format, form);
+    QFETCH(bool, isCode);
+    const std::optional<ReadCharacter> read = ReferenceReader::read(line, form);
+    QCOMPARE(read.has_value(), isCode);
+    if (!read)
+        return;
+    QFETCH(QString, name);
+    QFETCH(Format, format);
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QCOMPARE(read->name, name);
+    QCOMPARE(read->format, format);
+    QCOMPARE(read->first, first);
+    QCOMPARE(read->second, second);
+}
+
+void TestRandomSequences::referenceLines_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("every kind of line break") << "a\r\nb\nc\rd" << QStringList{"a", "b", "c", "d"};
+    QTest::newRow("a last line break starts no line") << "a\r\n" << QStringList{"a"};
+    QTest::newRow("empty lines") << "\r\n\r\nx" << QStringList{"", "", "x"};
+    QTest::newRow("no text, no line") << "" << QStringList{};
+}
+
+void TestRandomSequences::referenceLines() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    QCOMPARE(ReferenceReader::lines(text), lines);
+}
+
+// Lines keep their ids and marks through the collection's edits; a line an undo brings back is
+// a new line with its old mark; typing is no step the model takes back.
+void TestRandomSequences::referenceCollectionUndo() {
+    ReferenceCollection collection;
+    collection.append(QStringLiteral("A: 12,34"), Format::Hex);
+    collection.append(QStringLiteral("B: 1,2"), Format::Decimal);
+    const std::vector<CollectionLine> written = collection.lines();
+    QCOMPARE(collection.text(), QStringLiteral("\r\nA: 12,34\r\nB: 1,2"));
+
+    collection.eraseLine(2);
+    QCOMPARE(collection.lines().size(), size_t(2));
+    QCOMPARE(collection.lines()[1].written, std::optional(Format::Hex));
+    QVERIFY(collection.canUndo());
+    collection.undo();
+    QCOMPARE(collection.text(), QStringLiteral("\r\nA: 12,34\r\nB: 1,2"));
+    QCOMPARE(collection.lines()[2].written, std::optional(Format::Decimal));
+    QVERIFY(collection.lines()[2].id != written[2].id);
+    QCOMPARE(collection.lines()[1].id, written[1].id);
+
+    collection.insertLines(1, {QStringLiteral("7,8")});
+    QCOMPARE(collection.indexOf(written[1].id), std::optional(2));
+    QCOMPARE(collection.lines()[1].written, std::nullopt);
+
+    collection.replaceLine(2, QStringLiteral("A: 99,1"), Format::Decimal);
+    collection.undo();
+    QCOMPARE(collection.lines()[2].text, QStringLiteral("A: 12,34"));
+    QCOMPARE(collection.lines()[2].written, std::optional(Format::Hex));
+    QCOMPARE(collection.lines()[2].id, written[1].id);
+
+    QVERIFY(collection.modified());
+    collection.enterAtEnd(QStringLiteral("x"));
+    QVERIFY(!collection.canUndo());
+    QVERIFY(collection.canRedo());
+    collection.replaceAll(QStringLiteral("y\r\nz"));
+    QCOMPARE(collection.lines().size(), size_t(2));
+    QCOMPARE(collection.lines()[0].written, std::nullopt);
+    QVERIFY(!collection.indexOf(written[1].id));
+}
+
 void TestRandomSequences::randomSequences() {
     const int sequences = environmentNumber("GLYPHOR_RANDOM_SEQUENCES", 300);
     const auto firstSeed = static_cast<std::uint32_t>(environmentNumber("GLYPHOR_RANDOM_SEED", 1));
@@ -204,7 +351,7 @@ void TestRandomSequences::randomSequences() {
     // A run of this size that never closed a window or never reached some kind of action would
     // pass without having tested what it claims to.
     if (sequences * length >= 5000) {
-        QCOMPARE(int(applied.size()), int(Action::Kind::CloseInfo) + 1);
+        QCOMPARE(int(applied.size()), int(Action::Kind::CollectionRedo) + 1);
         QVERIFY(programEnds > sequences / 10);
     }
 }
@@ -224,8 +371,12 @@ QString TestRandomSequences::failureReport(std::uint32_t seed, const std::vector
 
     report += describeAll(prefix);
     if (again.failed()) {
-        const auto fails = [this](const std::vector<Action>& candidate) {
-            return runner_->run(candidate, true).failed();
+        // A shorter sequence counts only if it shows the same fault: one that differs in other
+        // properties may have slipped to another fault on the way.
+        const QStringList properties = again.differingProperties();
+        const auto fails = [this, &properties](const std::vector<Action>& candidate) {
+            const RunOutcome tried = runner_->run(candidate, true);
+            return tried.failed() && tried.differingProperties() == properties;
         };
         const std::vector<Action> minimal = minimalFailingSequence(prefix, fails, 400);
         report += QStringLiteral("Shortened to %1 actions:\n").arg(minimal.size());

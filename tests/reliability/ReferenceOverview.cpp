@@ -1,0 +1,130 @@
+#include "tests/reliability/ReferenceOverview.h"
+
+#include <QHash>
+
+namespace reliability {
+
+namespace {
+
+// A glyph's line, read every way its mark allows.
+std::vector<ReadCharacter> readingsOf(const CollectionLine& line, Format readingForm) {
+    std::vector<Format> forms;
+    if (line.written)
+        forms.push_back(*line.written);
+    if (!line.written || line.markUnsure)
+        forms.push_back(readingForm);
+    std::vector<ReadCharacter> readings;
+    for (const Format form : forms) {
+        const std::optional<ReadCharacter> read = ReferenceReader::read(line.text, form);
+        if (!read)
+            return {};
+        if (readings.empty() || !(readings.front() == *read))
+            readings.push_back(*read);
+    }
+    return readings;
+}
+
+QString upperHex(int value) {
+    return QString::number(value, 16).toUpper();
+}
+
+} // namespace
+
+std::vector<ReferenceGlyph> ReferenceOverview::glyphsOf(const std::vector<CollectionLine>& lines,
+                                                        Format readingForm) {
+    std::vector<ReferenceGlyph> glyphs;
+    for (const CollectionLine& line : lines) {
+        std::vector<ReadCharacter> readings = readingsOf(line, readingForm);
+        if (!readings.empty())
+            glyphs.push_back({line.id, line.text, std::move(readings)});
+    }
+    return glyphs;
+}
+
+std::vector<ReferenceGlyph> ReferenceOverview::glyphsOf(const QString& clipboard,
+                                                        Format readingForm) {
+    std::vector<ReferenceGlyph> glyphs;
+    const QStringList lines = ReferenceReader::lines(clipboard);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (const std::optional<ReadCharacter> read = ReferenceReader::read(lines[i], readingForm))
+            glyphs.push_back({static_cast<int>(-1 - i), lines[i], {*read}});
+    }
+    return glyphs;
+}
+
+QList<QStringList> ReferenceOverview::descriptions(const std::vector<ReferenceGlyph>& glyphs,
+                                                   std::optional<int> openKey) {
+    // The name does not depend on the form a line is read in.
+    QHash<QString, int> names;
+    for (const ReferenceGlyph& glyph : glyphs)
+        ++names[glyph.readings.front().name];
+    QList<QStringList> result;
+    for (const ReferenceGlyph& glyph : glyphs) {
+        QStringList possible;
+        for (const ReadCharacter& read : glyph.readings) {
+            // In one go: the line may hold "%2" itself.
+            QString text =
+                QStringLiteral("%1 — %2, %3 (hex %4, %5)")
+                    .arg(glyph.text, QString::number(read.first), QString::number(read.second),
+                         upperHex(read.first), upperHex(read.second));
+            if (names.value(read.name) > 1)
+                text += QStringLiteral(" (doppelt)");
+            if (openKey && *openKey == glyph.key)
+                text += QStringLiteral(" (im Editor)");
+            possible << text;
+        }
+        result << possible;
+    }
+    return result;
+}
+
+void ReferenceOverview::open(const std::vector<ReferenceGlyph>& glyphs) {
+    open_ = true;
+    focus_ = Focus::None;
+    follow(glyphs, false);
+}
+
+void ReferenceOverview::follow(const std::vector<ReferenceGlyph>& glyphs, bool newText) {
+    if (!open_)
+        return;
+    if (glyphs.empty()) {
+        focus_ = Focus::None;
+        return;
+    }
+    if (focus_ == Focus::None) {
+        // The focus goes to the first glyph as soon as there is one.
+        focus_ = Focus::OnGlyph;
+        focusKey_ = glyphs.front().key;
+        return;
+    }
+    if (newText) {
+        focus_ = Focus::Unknown;
+        return;
+    }
+    if (focus_ == Focus::OnGlyph && !focusedIndex(glyphs))
+        focus_ = Focus::Unknown;
+}
+
+void ReferenceOverview::focusOn(const std::vector<ReferenceGlyph>& glyphs, int index) {
+    focus_ = Focus::OnGlyph;
+    focusKey_ = glyphs[static_cast<size_t>(index)].key;
+}
+
+std::optional<int>
+ReferenceOverview::focusedIndex(const std::vector<ReferenceGlyph>& glyphs) const {
+    switch (focus_) {
+    case Focus::None:
+        return -1;
+    case Focus::Unknown:
+        return std::nullopt;
+    case Focus::OnGlyph:
+        break;
+    }
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        if (glyphs[i].key == focusKey_)
+            return static_cast<int>(i);
+    }
+    return std::nullopt;
+}
+
+} // namespace reliability
