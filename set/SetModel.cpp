@@ -31,52 +31,6 @@ QString joined(const std::vector<QString>& lines, size_t first, size_t end) {
 
 } // namespace
 
-// What an edit did to the text, told by its lines before and after from where it began, with the
-// lines both have in common at the end taken off: then the characters at either end. A whole
-// line removed or added stays a whole line with its line break.
-TextEdit SetModel::editBetween(const std::vector<QString>& before,
-                               const std::vector<QString>& after, size_t tail, int firstLine,
-                               int start) const {
-    const size_t removedLines = before.size() - tail;
-    const size_t addedLines = after.size() - tail;
-    QString old = joined(before, 0, removedLines);
-    QString now = joined(after, 0, addedLines);
-    const bool lineFollows = firstLine + static_cast<int>(addedLines) < text_->blockCount();
-    if (lineFollows) {
-        // Lines that end in their line break.
-        if (removedLines > 0)
-            old += lineBreak;
-        if (addedLines > 0)
-            now += lineBreak;
-    } else if (firstLine > 0) {
-        // The last lines of the text: they begin with the line break of the line before.
-        if (removedLines > 0)
-            old.prepend(lineBreak);
-        if (addedLines > 0)
-            now.prepend(lineBreak);
-        start -= 1;
-    }
-    const qsizetype shortest = std::min(old.size(), now.size());
-    qsizetype same = 0;
-    while (same < shortest && old[same] == now[same])
-        ++same;
-    qsizetype sameEnd = 0;
-    while (sameEnd < shortest - same && old[old.size() - 1 - sameEnd] == now[now.size() - 1 - sameEnd])
-        ++sameEnd;
-    const QString added = now.mid(same, now.size() - same - sameEnd);
-    const int position = start + static_cast<int>(same);
-    const int addedEnd = position + static_cast<int>(added.size());
-    const int last = text_->characterCount() - 1;
-    return {.position = position,
-            .removed = static_cast<int>(old.size() - same - sameEnd),
-            .added = static_cast<int>(added.size()),
-            .firstBreak = static_cast<int>(added.indexOf(lineBreak)),
-            .lastBreak = static_cast<int>(added.lastIndexOf(lineBreak)),
-            .startsLine = text_->findBlock(position).position() == position,
-            .endsLine = addedEnd >= last ||
-                        text_->characterAt(addedEnd) == QChar::ParagraphSeparator};
-}
-
 SetModel::SetModel(QObject* parent) : QObject(parent) {}
 
 SetModel::~SetModel() {
@@ -214,7 +168,7 @@ void SetModel::setEditorLink(std::shared_ptr<LineLink> link) {
 
 // The blocks the change reaches after it are read again; they stand in for as many blocks as
 // there were before, which the change in the block count tells.
-void SetModel::readChange(int position, int, int added) {
+void SetModel::readChange(int position, int removed, int added) {
     const int last = text_->characterCount() - 1;
     const QTextBlock first = text_->findBlock(std::clamp(position, 0, last));
     const QTextBlock end = text_->findBlock(std::clamp(position + added, 0, last));
@@ -227,13 +181,13 @@ void SetModel::readChange(int position, int, int added) {
     const int firstLine = first.blockNumber();
     const int newLines = static_cast<int>(lines.size());
     const int replaced = newLines + set_.lineCount() - text_->blockCount();
-    followLinks(firstLine, replaced, lines, first.position());
+    followLinks(firstLine, replaced, lines, {first.position(), position, removed, added});
     report(set_.replaceLines(firstLine, replaced, lines));
     reportEditorLine();
 }
 
 void SetModel::followLinks(int firstLine, int replaced, const std::vector<TextLine>& lines,
-                           int start) {
+                           const ReportedEdit& reported) {
     if (links_.empty())
         return;
     std::vector<QString> before;
@@ -243,17 +197,10 @@ void SetModel::followLinks(int firstLine, int replaced, const std::vector<TextLi
     for (const TextLine& line : lines)
         after.push_back(toQString(line.text));
     if (rewritingInPlace_ || sayTheSame(firstLine, before, lines)) {
-        followLinesInPlace(before, after, start);
+        followLinesInPlace(before, after, reported.linesStart);
         return;
     }
-    // The edit begins where the text says, at the first of these lines. It reports a change of
-    // a line's form as a change of the line and its line break, and an edit within a line as one
-    // of the whole lines it touched: the lines both have in common at the end are no part of it.
-    const size_t shorter = std::min(before.size(), after.size());
-    size_t tail = 0;
-    while (tail < shorter && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
-        ++tail;
-    const TextEdit edit = editBetween(before, after, tail, firstLine, start);
+    const TextEdit edit = editBetween(before, after, firstLine, reported);
     std::erase_if(links_, [&edit](const std::weak_ptr<LineLink>& weak) {
         const std::shared_ptr<LineLink> link = weak.lock();
         if (!link)
@@ -266,6 +213,37 @@ void SetModel::followLinks(int firstLine, int replaced, const std::vector<TextLi
         link->span_ = *followed;
         return false;
     });
+}
+
+// What the edit did, where the text says it did it: from its position on, so that of two lines
+// alike the one edited is told from the other. The text reports a change of a line's form as a
+// change of the whole line and its line break; what stayed the same at either end of the
+// reported stretch is no part of the edit.
+TextEdit SetModel::editBetween(const std::vector<QString>& before,
+                               const std::vector<QString>& after, int firstLine,
+                               const ReportedEdit& reported) const {
+    const bool lineFollows = firstLine + static_cast<int>(after.size()) < text_->blockCount();
+    const QString old = joined(before, 0, before.size()) + (lineFollows ? QString(lineBreak) : QString());
+    const QString now = joined(after, 0, after.size()) + (lineFollows ? QString(lineBreak) : QString());
+    qsizetype begin = std::clamp<qsizetype>(reported.position - reported.linesStart, 0,
+                                            std::min(old.size(), now.size()));
+    qsizetype oldEnd = std::min<qsizetype>(old.size(), begin + reported.removed);
+    qsizetype newEnd = std::min<qsizetype>(now.size(), begin + reported.added);
+    // The end first: text that comes with a mark moved down is text put before the marked line.
+    while (oldEnd > begin && newEnd > begin && old[oldEnd - 1] == now[newEnd - 1]) {
+        --oldEnd;
+        --newEnd;
+    }
+    while (begin < oldEnd && begin < newEnd && old[begin] == now[begin])
+        ++begin;
+    const QString added = now.mid(begin, newEnd - begin);
+    return {.position = reported.linesStart + static_cast<int>(begin),
+            .removed = static_cast<int>(oldEnd - begin),
+            .added = static_cast<int>(added.size()),
+            .firstBreak = static_cast<int>(added.indexOf(lineBreak)),
+            .lastBreak = static_cast<int>(added.lastIndexOf(lineBreak)),
+            .startsLine = begin == 0 || now[begin - 1] == lineBreak,
+            .endsLine = newEnd == now.size() || now[newEnd] == lineBreak};
 }
 
 // As many lines as before, and each changed one is a code line that says the same character as

@@ -96,11 +96,19 @@ signals:
 
 private:
     void readChange(int position, int removed, int added);
-    // Moves the links as the lines from firstLine on, starting at that position in the text,
-    // were replaced; while the model rewrites lines in place, each link stays on its line.
-    void followLinks(int firstLine, int replaced, const std::vector<TextLine>& lines, int start);
+    // An edit as the text reports it, and where the lines it touched begin.
+    struct ReportedEdit {
+        int linesStart = 0;
+        int position = 0;
+        int removed = 0;
+        int added = 0;
+    };
+    // Moves the links as the lines from firstLine on were replaced; while the model rewrites
+    // lines in place, each link stays on its line.
+    void followLinks(int firstLine, int replaced, const std::vector<TextLine>& lines,
+                     const ReportedEdit& reported);
     TextEdit editBetween(const std::vector<QString>& before, const std::vector<QString>& after,
-                         size_t tail, int firstLine, int start) const;
+                         int firstLine, const ReportedEdit& reported) const;
     bool sayTheSame(int firstLine, const std::vector<QString>& before,
                     const std::vector<TextLine>& after) const;
     void followLinesInPlace(const std::vector<QString>& before, const std::vector<QString>& after,

@@ -341,9 +341,12 @@ int ReferenceProgram::collectionLines() const {
     return collection_ ? static_cast<int>(collection_->lines().size()) : 0;
 }
 
-// Space and Toggle choose the option they act on, the checked one too; an arrow key chooses the
-// option it reaches only from the checked option, and otherwise moves the focus alone.
+// Space chooses the option it acts on, the checked one too, as a click does; Toggle chooses an
+// unchecked one only (a checked option stays checked and nothing is said); an arrow key chooses
+// the option it reaches only from the checked option, and otherwise moves the focus alone.
 void ReferenceProgram::choose(const Action& action) {
+    if (action.route == Route::Toggle && editor_.format() == action.option)
+        return;
     if (action.route != Route::Arrow) {
         editor_.optionChosen(action.option);
         return;
