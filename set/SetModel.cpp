@@ -217,25 +217,24 @@ void SetModel::followLinks(int firstLine, int replaced, const std::vector<TextLi
 
 // What the edit did, where the text says it did it: from its position on, so that of two lines
 // alike the one edited is told from the other. The text reports a change of a line's form as a
-// change of the whole line and its line break; what stayed the same at either end of the
-// reported stretch is no part of the edit.
+// change of the whole line and its line break; what stayed the same at the end of the reported
+// stretch is no part of the edit.
 TextEdit SetModel::editBetween(const std::vector<QString>& before,
                                const std::vector<QString>& after, int firstLine,
                                const ReportedEdit& reported) const {
     const bool lineFollows = firstLine + static_cast<int>(after.size()) < text_->blockCount();
     const QString old = joined(before, 0, before.size()) + (lineFollows ? QString(lineBreak) : QString());
     const QString now = joined(after, 0, after.size()) + (lineFollows ? QString(lineBreak) : QString());
-    qsizetype begin = std::clamp<qsizetype>(reported.position - reported.linesStart, 0,
+    const qsizetype begin = std::clamp<qsizetype>(reported.position - reported.linesStart, 0,
                                             std::min(old.size(), now.size()));
     qsizetype oldEnd = std::min<qsizetype>(old.size(), begin + reported.removed);
     qsizetype newEnd = std::min<qsizetype>(now.size(), begin + reported.added);
-    // The end first: text that comes with a mark moved down is text put before the marked line.
+    // A mark set reaches to the end of its line and past its line break, never before where
+    // the edit began.
     while (oldEnd > begin && newEnd > begin && old[oldEnd - 1] == now[newEnd - 1]) {
         --oldEnd;
         --newEnd;
     }
-    while (begin < oldEnd && begin < newEnd && old[begin] == now[begin])
-        ++begin;
     const QString added = now.mid(begin, newEnd - begin);
     return {.position = reported.linesStart + static_cast<int>(begin),
             .removed = static_cast<int>(oldEnd - begin),
