@@ -23,6 +23,12 @@ export XVFB_SCREEN=${XVFB_SCREEN:-2560x2048x24}
 
 source tests/xsession/xsession.sh
 xsession_start
+# A small window of another program in the screen's bottom-right corner, away from every
+# picture, to take the keyboard while a picture is taken.
+xlogo -geometry 40x40-0-0 >/dev/null 2>&1 &
+EXTRA_PIDS=$!
+S=$(window_id xlogo || true)
+[ -n "$S" ] || fail "the window that takes the keyboard did not appear"
 glyphor_start
 W=$(window_id "$editor_title" || true)
 [ -n "$W" ] || fail "the editor window did not appear"
@@ -57,9 +63,12 @@ expect_code() { # line
 timeless=(-define "png:exclude-chunks=date,time")
 
 # The window's own pixels, without the frame of this window manager. The window is brought to
-# the front first: the collection window may lie behind the editor.
+# the front first: the collection window may lie behind the editor. Then the keyboard goes to
+# the small window in the corner, so that no text box shows its caret: it blinks, and a picture
+# would show it or not by chance.
 picture() { # window file
     xdotool windowactivate --sync "$1"
+    xdotool windowactivate --sync "$S"
     sleep 0.3
     import -window "$1" "${timeless[@]}" "$2"
     echo "wrote $2 ($(identify -format '%wx%h' "$2"))"
