@@ -2,9 +2,12 @@
 # Takes the README's pictures from the real program in a private X server with a window
 # manager: docs/editor.png, the editor with the character "A" composed, docs/segments.png, the
 # empty figure with each segment's number written on it, docs/collection.png, a few characters
-# gathered in the collection window, and docs/overview.png, the overview of a set gathered (the
-# ten digits and the letters A, H, L and O) with "HALLO 42" typed into its "Vorschau". The pictures are taken at twice the usual pixel density, so that they stay sharp on
-# such screens; the README shows them at half their size.
+# gathered in the collection window, docs/overview.png, the overview of a set gathered (the ten
+# digits and the letters A, H, L and O) with "HALLO 42" typed into its "Vorschau", and
+# docs/readyset.png, the overview of the whole ready set that "Grundzeichensatz ergänzen" adds,
+# with "HALLO WELT" in its "Vorschau". The pictures are taken at twice the usual pixel density,
+# so that they stay sharp on such screens; the README shows them at half their size or less.
+# Controls are clicked where the test facts place them, menu entries chosen by their access keys.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-packages.sh test
@@ -14,9 +17,18 @@ build_dir=${GLYPHOR_BUILD_DIR:-build}
 export GLYPHOR_EXE=$build_dir/glyphor
 export QT_SCALE_FACTOR=${QT_SCALE_FACTOR:-2}
 mkdir -p docs
+# At twice the density the usual screen has room for half as much: the whole ready set needs a
+# screen twice as large.
+export XVFB_SCREEN=${XVFB_SCREEN:-2560x2048x24}
 
 source tests/xsession/xsession.sh
 xsession_start
+# A small window of another program in the screen's bottom-right corner, away from every
+# picture, to take the keyboard while a picture is taken.
+xlogo -geometry 40x40-0-0 >/dev/null 2>&1 &
+EXTRA_PIDS=$!
+S=$(window_id xlogo || true)
+[ -n "$S" ] || fail "the window that takes the keyboard did not appear"
 glyphor_start
 W=$(window_id "$editor_title" || true)
 [ -n "$W" ] || fail "the editor window did not appear"
@@ -46,12 +58,19 @@ expect_code() { # line
     wait_until clipboard_is "$1" || fail "the code line is [$(clipboard)], not [$1]"
 }
 
+# The pictures carry no time of their own, so that taking them again changes only those whose
+# pixels changed.
+timeless=(-define "png:exclude-chunks=date,time")
+
 # The window's own pixels, without the frame of this window manager. The window is brought to
-# the front first: the collection window may lie behind the editor.
+# the front first: the collection window may lie behind the editor. Then the keyboard goes to
+# the small window in the corner, so that no text box shows its caret: it blinks, and a picture
+# would show it or not by chance.
 picture() { # window file
     xdotool windowactivate --sync "$1"
+    xdotool windowactivate --sync "$S"
     sleep 0.3
-    import -window "$1" "$2"
+    import -window "$1" "${timeless[@]}" "$2"
     echo "wrote $2 ($(identify -format '%wx%h' "$2"))"
 }
 
@@ -67,7 +86,7 @@ numbered_figure() { # file
     whole=$(mktemp --suffix .png)
     ratio=$(pixel_ratio)
     ratio=${ratio%%.*} # whole device pixels per pixel are enough for placing text
-    click_twips "$W" 515 3155 # Command_CLR
+    click_control "$W" Command_CLR
     move_to_twips "$W" "${below_figure[@]}"
     sleep 0.3
     picture "$W" "$whole"
@@ -83,7 +102,7 @@ numbered_figure() { # file
         draw+=(-annotate "+$((x - left - width))+$((y - top - 7 * ratio))" "$segment")
     done
     convert "$whole" -crop "$((right - left + 1))x$((bottom - top + 1))+$left+$top" +repage \
-        "${draw[@]}" "$1"
+        "${draw[@]}" "${timeless[@]}" "$1"
     rm -f "$whole"
     echo "wrote $1 ($(identify -format '%wx%h' "$1"))"
 }
@@ -150,26 +169,55 @@ for letter in A H L O; do
     # shellcheck disable=SC2086
     gather_character "$letter" ${letters[$letter]}
 done
-# In device pixels: a point on the menu bar's first menu, and the overview's size for seven
-# glyphs in a row, two rows and the preview beneath.
+# A length in the program's pixels as device pixels.
 device() { printf '%.0f' "$(echo "$1 * $(pixel_ratio)" | bc)"; }
-xdotool windowactivate --sync "$W"
-xdotool mousemove --window "$W" "$(device 15)" "$(device 10)" click 1
-sleep 0.3
-xdotool key Right Right Return # "Ansicht" > "Zeichensatz"
-O=$(window_id "Zeichensatz" || true)
-[ -n "$O" ] || fail "the overview did not appear"
-xdotool windowmove --sync "$O" 100 100
-xdotool windowsize --sync "$O" "$(device 500)" "$(device 340)"
-# A word in the set's own glyphs: Alt+V goes to the field "Vorschau".
-xdotool windowactivate --sync "$O"
-xdotool key alt+v
-xdotool type --delay 50 -- "HALLO 42"
-# The pointer away from the glyphs, whose tooltips would cover them.
-xdotool mousemove 0 "$(device 760)"
-sleep 0.5
-picture "$O" docs/overview.png
-press_close_box "$O" || fail "the overview did not close"
+
+# Chooses an entry of the editor's menus by its access keys, as a user does without a mouse:
+# Alt with the menu's underlined letter opens the menu, the entry's letter chooses the entry.
+choose_entry() { # menu-letter entry-letter
+    xdotool windowactivate --sync "$W"
+    xdotool key "alt+$1"
+    sleep 0.3
+    xdotool key "$2"
+}
+
+# Opens the overview ("Ansicht" > "Zeichensatz") at a size given in the program's pixels, types
+# a word into its "Vorschau" (Alt+V goes there) and takes its picture; the overview closes again.
+overview_picture() { # width height word file
+    choose_entry a z
+    O=$(window_id "Zeichensatz" || true)
+    [ -n "$O" ] || fail "the overview did not appear"
+    xdotool windowmove --sync "$O" 100 100
+    xdotool windowsize --sync "$O" "$(device "$1")" "$(device "$2")"
+    xdotool windowactivate --sync "$O"
+    xdotool key alt+v
+    xdotool type --delay 50 -- "$3"
+    # The pointer away from the glyphs, whose tooltips would cover them.
+    xdotool mousemove 0 "$(device 760)"
+    sleep 0.5
+    picture "$O" "$4"
+    press_close_box "$O" || fail "the overview did not close"
+}
+
+# Seven glyphs in a row, two rows, the line above them and the preview beneath.
+overview_picture 500 340 "HALLO 42" docs/overview.png
+
+# The whole ready set in a fresh collection: the one with the digits goes first, so that none of
+# the user's characters stands in for a ready one. The lines come in the form last chosen,
+# "mit Code": copied out of the collection window, they must be 95.
+C=$(window_id "Zwischenablage" || true)
+[ -n "$C" ] || fail "the collection window with the digits is not open"
+press_close_box "$C" || fail "the collection window did not close"
+choose_entry b g # "Bearbeiten" > "Grundzeichensatz ergänzen"
+C=$(window_id "Zwischenablage" || true)
+[ -n "$C" ] || fail "Grundzeichensatz ergänzen opened no collection window"
+ready_lines() { [ "$(clipboard | grep -c '^Case ".": i2cOut [0-9]* : i2cOut [0-9]*')" -eq 95 ]; }
+xdotool windowactivate --sync "$C"
+xdotool key ctrl+a ctrl+c
+wait_until ready_lines || fail "the collection does not hold the 95 ready lines: [$(clipboard)]"
+# Sixteen glyphs in a row (1024 pixels of a view between 1024 and 1087 wide), six rows, the line
+# above them and the preview beneath.
+overview_picture 1080 650 "HALLO WELT" docs/readyset.png
 
 # Last, as it clears the figure.
 numbered_figure docs/segments.png
