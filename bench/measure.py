@@ -17,6 +17,8 @@
    with 10, 1,000 and 10,000 lines gathered, with the overview closed and open.
 5. Choosing another output format with the overview open on 10,000 lines, repaint included,
    against reading those lines once (callgrind, glyphor_option_switch).
+6. "Grundzeichensatz ergänzen" and "Alle Zeilen umschreiben" with the overview open on 10,000
+   lines, repaint included, against reading the lines once (callgrind, glyphor_set_edits).
 """
 
 import argparse
@@ -39,6 +41,9 @@ SESSION_GROWTH_BUDGET_MIB = 5  # growth over the session beyond what the gathere
 APPEND_GROWTH_BUDGET = 2  # an append at 10,000 lines against one at 10
 OPTION_SWITCH_BUDGET = 2  # a switch of the option against reading the lines once
 OPTION_SWITCHES = 4  # switches and readings collected in one callgrind run
+READY_SET_BUDGET = 1  # the ready set added against reading the lines it leaves once
+REWRITE_BUDGET = 3  # every line rewritten against reading the lines once
+SET_EDITS = 4  # edits and readings collected in one callgrind run
 
 
 def log(message):
@@ -455,14 +460,15 @@ def measure_long_session(bench_dir):
 # Choosing another output format
 
 
-def measure_option_switch(bench_dir):
-    log("callgrind: the option switched with the overview on 10,000 lines, and one reading")
+def callgrind_profiles(executable, *args):
+    """Instructions per step of each profile a program dumps as "LABEL COUNT" (see
+    bench/StepProfile.h), from one callgrind run on offscreen: {label: total / count}."""
     env = base_environment()
     env["QT_QPA_PLATFORM"] = "offscreen"
     with tempfile.TemporaryDirectory() as workdir:
         subprocess.run(["valgrind", "--tool=callgrind", "--instr-atstart=no",
                         "--collect-atstart=no", f"--callgrind-out-file={workdir}/callgrind.%p",
-                        str(bench_dir / "glyphor_option_switch"), str(OPTION_SWITCHES)],
+                        str(executable), *args],
                        env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                        check=True, timeout=900)
         per_step = {}
@@ -472,13 +478,37 @@ def measure_option_switch(bench_dir):
             total = re.search(r"^totals: (\d+)$", text, re.M)
             if trigger and total:
                 per_step[trigger.group(1)] = int(total.group(1)) / int(trigger.group(2))
-    ratio = per_step["switch"] / per_step["read"]
-    return [{
-        "figure": "option switched, 10,000 lines shown (instructions; ref: read them once)",
-        "glyphor": per_step["switch"], "reference": per_step["read"], "ratio": ratio,
-        "target": f"<= {OPTION_SWITCH_BUDGET}", "met": ratio <= OPTION_SWITCH_BUDGET,
-        "format": "{:,.0f}",
-    }]
+    return per_step
+
+
+def against_reading(figure, per_step, step, budget):
+    ratio = per_step[step] / per_step["read"]
+    return {
+        "figure": figure, "glyphor": per_step[step], "reference": per_step["read"],
+        "ratio": ratio, "target": f"<= {budget}", "met": ratio <= budget, "format": "{:,.0f}",
+    }
+
+
+def measure_option_switch(bench_dir):
+    log("callgrind: the option switched with the overview on 10,000 lines, and one reading")
+    per_step = callgrind_profiles(bench_dir / "glyphor_option_switch", str(OPTION_SWITCHES))
+    return [against_reading(
+        "option switched, 10,000 lines shown (instructions; ref: read them once)", per_step,
+        "switch", OPTION_SWITCH_BUDGET)]
+
+
+def measure_set_edits(bench_dir):
+    executable = bench_dir / "glyphor_set_edits"
+    log("callgrind: Grundzeichensatz ergänzen with the overview on 10,000 lines, and one reading")
+    ready = callgrind_profiles(executable, "ready", str(SET_EDITS))
+    log("callgrind: Alle Zeilen umschreiben with the overview on 10,000 lines, and one reading")
+    rewrite = callgrind_profiles(executable, "rewrite", str(SET_EDITS))
+    return [
+        against_reading("ready set added, 10,000 lines shown (instructions; ref: read the "
+                        "10,095 lines once)", ready, "ready", READY_SET_BUDGET),
+        against_reading("all lines rewritten, 10,000 lines shown (instructions; ref: read them "
+                        "once)", rewrite, "rewrite", REWRITE_BUDGET),
+    ]
 
 
 # ---------------------------------------------------------------------------------------------
@@ -526,6 +556,7 @@ def main():
     figures += session_figures
     notes += session_notes
     figures += measure_option_switch(bench_dir)
+    figures += measure_set_edits(bench_dir)
 
     print()
     print(f"Glyphor benchmarks, nproc {len(os.sched_getaffinity(0))}, "

@@ -2,7 +2,6 @@
 
 #include "model/Color.h"
 #include "overview/GlyphGridAccessible.h"
-#include "overview/GlyphPainter.h"
 #include "toolkit/PlainToolTip.h"
 #include "toolkit/QtText.h"
 
@@ -215,7 +214,8 @@ void GlyphGrid::paintEvent(QPaintEvent* event) {
 }
 
 void GlyphGrid::paintCell(QPainter& painter, int index) const {
-    paintGlyph(painter, glyphArea(index), set_.glyph(index).segments, blue);
+    glyphImages_.paint(painter, glyphArea(index), set_.glyph(index).segments, blue,
+                       palette().brush(backgroundRole()));
     const QRect cell = cellRect(index);
     const QRect nameRect(cell.left() + padding / 2, cell.top() + padding + glyphHeight,
                          cell.width() - padding, nameHeight(*this));

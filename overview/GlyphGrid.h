@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/CharacterSet.h"
+#include "overview/GlyphImageCache.h"
 
 #include <QWidget>
 
@@ -76,6 +77,8 @@ private:
     int columns_ = 1;
     // How many glyphs the last change left to be painted.
     int shownCount_ = 0;
+    // Painting is const; the tiles it keeps are not what the grid shows.
+    mutable GlyphImageCache glyphImages_;
 };
 
 } // namespace glyphor

@@ -1,7 +1,6 @@
 #include "overview/PreviewRow.h"
 
 #include "model/Color.h"
-#include "overview/GlyphPainter.h"
 #include "toolkit/QtText.h"
 
 #include <QPaintEvent>
@@ -104,7 +103,8 @@ void PreviewRow::paintEvent(QPaintEvent* event) {
             continue;
         switch (cells_[static_cast<size_t>(i)].kind) {
         case PreviewCell::Kind::Glyph:
-            paintGlyph(painter, glyphArea(i), cells_[static_cast<size_t>(i)].segments, blue);
+            glyphImages_.paint(painter, glyphArea(i), cells_[static_cast<size_t>(i)].segments, blue,
+                               palette().brush(backgroundRole()));
             break;
         case PreviewCell::Kind::Missing:
             painter.setPen(palette().color(QPalette::Mid));

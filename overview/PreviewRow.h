@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/CharacterSet.h"
+#include "overview/GlyphImageCache.h"
 
 #include <QWidget>
 
@@ -53,6 +54,7 @@ private:
     const CharacterSet& set_;
     QString text_;
     std::vector<PreviewCell> cells_;
+    GlyphImageCache glyphImages_;
 };
 
 } // namespace glyphor

@@ -106,8 +106,10 @@ void SetModel::rewriteAll(OutputFormat form) {
             readCodeLineParts(text, writtenForm(block).value_or(readingForm()));
         if (!parts)
             continue;
+        // The line's end by its length: moving to the end of a block lays the block out first,
+        // which costs the font's shaping of the whole line.
         cursor.setPosition(block.position());
-        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
         writeMarkedLine(cursor, toQString(rewrittenCodeLine(text, *parts, form)), form);
     }
     cursor.endEditBlock();

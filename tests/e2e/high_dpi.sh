@@ -54,21 +54,10 @@ import -window "$W" -depth 8 "ppm:$shot"
 # The colours "r,g,b" of the device pixels in column x from row y0 to row y1 (or the last row),
 # one row a line.
 column() { # x y0 [y1]
-    /usr/bin/python3 - "$shot" "$@" <<'EOF'
+    PYTHONPATH="$XSESSION_DIR" /usr/bin/python3 - "$shot" "$@" <<'EOF'
 import sys
-data = open(sys.argv[1], "rb").read()
-fields, offset = [], 0
-while len(fields) < 4:  # P6, width, height, maximum value; import writes no comments
-    while data[offset:offset + 1].isspace():
-        offset += 1
-    end = offset
-    while not data[end:end + 1].isspace():
-        end += 1
-    fields.append(data[offset:end])
-    offset = end
-assert fields[0] == b"P6" and fields[3] == b"255", "expected an 8-bit binary PPM"
-width, height = int(fields[1]), int(fields[2])
-pixels = data[offset + 1:]
+from ppm import read_ppm
+width, height, pixels = read_ppm(sys.argv[1])
 x, y0 = int(sys.argv[2]), int(sys.argv[3])
 y1 = int(sys.argv[4]) if len(sys.argv) > 4 else height - 1
 for y in range(y0, y1 + 1):

@@ -124,6 +124,22 @@ click_accessible() { # role name
     sleep 0.1
 }
 
+# What the program (the last one started) shows on the accessibility bus now, of this role or
+# of every role: a line an item, "role<TAB>name<TAB>description<TAB>x y width height".
+accessible_items() { # [role]
+    /usr/bin/python3 "$XSESSION_DIR/accessible_items.py" "$GLYPHOR_PID" "$@"
+}
+
+# The names of the items of this role that the program shows now, one a line.
+accessible_names() { # role
+    accessible_items "$1" | cut -f 2
+}
+
+# Whether the program shows an item of this role with exactly this name; for wait_until.
+accessible_shows() { # role name
+    accessible_names "$1" | grep -qxF -- "$2"
+}
+
 # Starts the program in the background; its pid goes into GLYPHOR_PID.
 glyphor_start() {
     step "start $GLYPHOR_EXE $*"
