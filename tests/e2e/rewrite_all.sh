@@ -47,7 +47,9 @@ echo "ok: the overview counts the lines in another form"
 
 click_accessible "menu item" Bearbeiten
 click_accessible "menu item" "Alle Zeilen umschreiben"
-rewritten=$'\n\' Tabelle\n\nA: 77,22\nB: B8,8D\nC: 7F,A\nD: 12,34 \' Mitte\n  E: 1,2 \' Ecke\nF: 10,1'
+# The indented line with code becomes a named pair, which begins its line: whatever stands before
+# a pair's colon is its name.
+rewritten=$'\n\' Tabelle\n\nA: 77,22\nB: B8,8D\nC: 7F,A\nD: 12,34 \' Mitte\nE: 1,2 \' Ecke\nF: 10,1'
 wait_until collection_is "$rewritten" || true
 expect_eq "the collection rewritten in hex" "$rewritten" "$collection"
 
