@@ -172,8 +172,8 @@ Action ActionGenerator::draw(const ReferenceProgram& model) {
         if (model.overviewOpen()) {
             add(0.8, [&] { return simple(Action::Kind::CloseOverview); });
             if (glyphs > 0) {
-                add(4, [&] { return glyphAction(Action::Kind::FocusGlyph, glyphs); });
-                add(10, [&] { return glyphAction(Action::Kind::OpenGlyph, glyphs); });
+                add(4, [&, glyphs] { return glyphAction(Action::Kind::FocusGlyph, glyphs); });
+                add(10, [&, glyphs] { return glyphAction(Action::Kind::OpenGlyph, glyphs); });
             }
         }
         if (model.collectionOpen()) {
