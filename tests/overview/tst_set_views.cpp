@@ -396,7 +396,6 @@ void TestSetViews::cTableCopiesTheCollectionsSet() {
     putOnClipboard(QStringLiteral("vorher"));
     QVERIFY(!copy.isEnabled());
     chooseEditEntry(route, copy);
-    QTest::qWait(50);
     QCOMPARE(clipboardText(), QStringLiteral("vorher"));
 
     collect({QStringLiteral("x: 10,20"), QStringLiteral("\u20AC: 1,2")});
