@@ -17,8 +17,9 @@
    with 10, 1,000 and 10,000 lines gathered, with the overview closed and open.
 5. Choosing another output format with the overview open on 10,000 lines, repaint included,
    against reading those lines once (callgrind, glyphor_option_switch).
-6. "Grundzeichensatz ergänzen" and "Alle Zeilen umschreiben" with the overview open on 10,000
-   lines, repaint included, against reading the lines once (callgrind, glyphor_set_edits).
+6. "Grundzeichensatz ergänzen", "Alle Zeilen umschreiben" and "Als C-Tabelle kopieren" with the
+   overview open on 10,000 lines, repaint included, against reading the lines once (callgrind,
+   glyphor_set_edits).
 """
 
 import argparse
@@ -43,6 +44,7 @@ OPTION_SWITCH_BUDGET = 2  # a switch of the option against reading the lines onc
 OPTION_SWITCHES = 4  # switches and readings collected in one callgrind run
 READY_SET_BUDGET = 1  # the ready set added against reading the lines it leaves once
 REWRITE_BUDGET = 3  # every line rewritten against reading the lines once
+C_TABLE_BUDGET = 2  # the set copied as a C table against reading the lines once
 SET_EDITS = 4  # edits and readings collected in one callgrind run
 
 
@@ -503,11 +505,15 @@ def measure_set_edits(bench_dir):
     ready = callgrind_profiles(executable, "ready", str(SET_EDITS))
     log("callgrind: Alle Zeilen umschreiben with the overview on 10,000 lines, and one reading")
     rewrite = callgrind_profiles(executable, "rewrite", str(SET_EDITS))
+    log("callgrind: Als C-Tabelle kopieren with the overview on 10,000 lines, and one reading")
+    ctable = callgrind_profiles(executable, "ctable", str(SET_EDITS))
     return [
         against_reading("ready set added, 10,000 lines shown (instructions; ref: read the "
                         "10,095 lines once)", ready, "ready", READY_SET_BUDGET),
         against_reading("all lines rewritten, 10,000 lines shown (instructions; ref: read them "
                         "once)", rewrite, "rewrite", REWRITE_BUDGET),
+        against_reading("set copied as a C table, 10,000 lines shown (instructions; ref: read "
+                        "them once)", ctable, "ctable", C_TABLE_BUDGET),
     ]
 
 

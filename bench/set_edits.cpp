@@ -15,11 +15,20 @@
 //       "rewrite COUNT"; each is undone outside the profile. Then COUNT readings of the 10,000
 //       lines as they stood before it, "read COUNT".
 //
+//   glyphor_set_edits ctable COUNT
+//       The collection holds its empty first line, one gathered line and 9,998 pairs pasted by
+//       hand, half of them of one-character names from the indexed table's range (so most of
+//       them repeat a name, and the head comment names them), half of names of two to eight
+//       characters for the named list. COUNT times "Als C-Tabelle kopieren", which puts the
+//       table on the clipboard, is one profile, "ctable COUNT". Then COUNT readings of the
+//       10,000 lines, "read COUNT".
+//
 // Meant to run under valgrind --tool=callgrind --instr-atstart=no --collect-atstart=no. Each
 // profile's total divided by COUNT is the cost of one. The program checks that each edit did
 // what it should and says so in one line on standard output; it fails if not.
 #include "bench/ShownSet.h"
 #include "bench/StepProfile.h"
+#include "model/CTable.h"
 #include "model/CharacterSet.h"
 #include "overview/GlyphGrid.h"
 #include "overview/OverviewWindow.h"
@@ -27,6 +36,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QRadioButton>
 #include <QTextDocument>
 
@@ -83,6 +93,20 @@ QString mixedTable() {
         if (i % 5 == 0)
             line += QStringLiteral(" ' Bemerkung");
         text += QStringLiteral("\r\n") + line;
+    }
+    return text;
+}
+
+// Pairs of one-character names within Latin-1 (but for the controls 127 to 159) and of names
+// of two to eight characters, in turn.
+QString tableAndNamedPairs() {
+    QString text;
+    for (int i = 0; i < pastedCount; ++i) {
+        const int n = i / 2;
+        const QString name =
+            i % 2 == 0 ? QString(QChar(n % 190 < 94 ? 33 + n % 190 : 160 + n % 190 - 94))
+                       : QStringLiteral("n%1").arg(n).leftJustified(2 + n % 7, u'_');
+        text += QStringLiteral("\r\n%1: %2,%3").arg(name).arg(i % 256).arg(i / 256 % 256);
     }
     return text;
 }
@@ -180,6 +204,44 @@ int runRewrite(int count) {
                : 1;
 }
 
+int runCTable(int count) {
+    ShownSet shown;
+    if (!shown.open(tableAndNamedPairs()))
+        return 1;
+    QAction* copy = shown.action(QStringLiteral("men_bearbeiten_c_tabelle"));
+    if (!copy || !copy->isEnabled())
+        return 1;
+    const SetModel& set = shown.editor().set();
+    const std::vector<std::u16string> lines = shown.lines();
+    const QString expected = QString::fromStdString(cTable(set.glyphs()));
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    // Every lazy thing once, outside the profile.
+    ShownSet::choose(*copy);
+    const bool copied = clipboard.text() == expected;
+
+    CALLGRIND_START_INSTRUMENTATION;
+    bool copiedEachTime = true;
+    collectSteps(
+        "ctable", count, [&](int) { ShownSet::choose(*copy); },
+        [&](int) {
+            copiedEachTime = copiedEachTime && clipboard.text() == expected;
+            clipboard.setText(QStringLiteral("vorher"));
+        });
+    const int read = collectReadings(lines, set.readingForm(), count);
+    CALLGRIND_STOP_INSTRUMENTATION;
+
+    const bool unchanged = shown.lines() == lines;
+    std::printf("ctable lines=%d glyphs=%d chars=%d copied=%d each=%d unchanged=%d read=%d\n",
+                static_cast<int>(lines.size()), set.glyphs().glyphCount(),
+                static_cast<int>(expected.size()), copied ? 1 : 0, copiedEachTime ? 1 : 0,
+                unchanged ? 1 : 0, read);
+    return copied && copiedEachTime && unchanged && read == set.glyphs().glyphCount() &&
+                   expected.contains(QStringLiteral("glyphor_font[")) &&
+                   expected.contains(QStringLiteral("glyphor_named["))
+               ? 0
+               : 1;
+}
+
 } // namespace
 
 } // namespace glyphor::bench
@@ -191,6 +253,8 @@ int main(int argc, char* argv[]) {
         return glyphor::bench::runReady(count);
     if (count > 0 && std::strcmp(argv[1], "rewrite") == 0)
         return glyphor::bench::runRewrite(count);
-    std::fprintf(stderr, "usage: %s ready|rewrite COUNT\n", argv[0]);
+    if (count > 0 && std::strcmp(argv[1], "ctable") == 0)
+        return glyphor::bench::runCTable(count);
+    std::fprintf(stderr, "usage: %s ready|rewrite|ctable COUNT\n", argv[0]);
     return 2;
 }

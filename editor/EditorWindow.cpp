@@ -8,6 +8,7 @@
 #include "editor/EditHistory.h"
 #include "figure/SegmentFigure.h"
 #include "info/InfoDialog.h"
+#include "model/CTable.h"
 #include "model/CodeLineReader.h"
 #include "model/MissingNames.h"
 #include "model/SegmentMirror.h"
@@ -77,7 +78,8 @@ CollectionWindow* EditorWindow::collectionWindow() const {
 //               Invertieren I, Links/rechts spiegeln L, Oben/unten spiegeln O,
 //               Grundzeichensatz ergänzen G, Sammeln und weiter S (the same entry reading
 //               "Ersetzen und weiter" keeps S: "&Sammeln und weiter", "Er&setzen und weiter"),
-//               Alle Zeilen umschreiben U ("Alle Zeilen &umschreiben")
+//               Alle Zeilen umschreiben U ("Alle Zeilen &umschreiben"),
+//               Als C-Tabelle kopieren C ("Als &C-Tabelle kopieren")
 //   Ansicht:    Zeichensatz Z, Zwischenablage W ("Z&wischenablage")
 // "?" has none: it is no letter (Shift+ß on a German keyboard); F10 and the arrows reach it.
 void EditorWindow::createMenu() {
@@ -156,6 +158,9 @@ void EditorWindow::createEditEntries(QMenu& editMenu) {
     rewriteAction_ = addEntry(QStringLiteral("Alle Zeilen &umschreiben"),
                               QStringLiteral("men_bearbeiten_umschreiben"));
     rewriteAction_->setEnabled(false);
+    cTableAction_ = addEntry(QStringLiteral("Als &C-Tabelle kopieren"),
+                             QStringLiteral("men_bearbeiten_c_tabelle"));
+    cTableAction_->setEnabled(false);
 }
 
 void EditorWindow::createControls() {
@@ -255,6 +260,12 @@ void EditorWindow::connectHandlers() {
     connect(&set_, &SetModel::textOpened, rewriteAction_, [this] { rewriteAction_->setEnabled(true); });
     connect(&set_, &SetModel::textClosed, rewriteAction_,
             [this] { rewriteAction_->setEnabled(false); });
+    // The collection's set as a C table: the clipboard alone changes, no step to undo.
+    connect(cTableAction_, &QAction::triggered, this, [this] {
+        SystemClipboard::instance().setText(QString::fromStdString(cTable(set_.glyphs())));
+    });
+    connect(&set_, &SetModel::textOpened, cTableAction_, [this] { cTableAction_->setEnabled(true); });
+    connect(&set_, &SetModel::textClosed, cTableAction_, [this] { cTableAction_->setEnabled(false); });
 }
 
 void EditorWindow::load() {

@@ -109,6 +109,7 @@ private:
     QAction* goOnAction_ = nullptr;
     QAction* readySetAction_ = nullptr;
     QAction* rewriteAction_ = nullptr;
+    QAction* cTableAction_ = nullptr;
     ClipboardCodeLine* pastedLine_ = nullptr;
     QAction* overviewAction_ = nullptr;
     QAction* collectionAction_ = nullptr;

@@ -16,15 +16,7 @@ set_session_start
 table=$'\' Tabelle\n\nCase "A": i2cOut 119 : i2cOut 34\nB: 184,141\nC: 7F,0A\nD: 12,34 \' Mitte'
 table+=$'\n  Case "E": i2cOut 1 : i2cOut 2 \' Ecke'
 
-# "Ansicht" > "Zwischenablage" opens the collection window without a line; the table goes in
-# after its empty first line.
-click_accessible "menu item" Ansicht
-click_accessible "menu item" Zwischenablage
-collection_window >/dev/null
-printf '%s' "$table" | xclip -selection clipboard -i
-keys_in_collection ctrl+End Return ctrl+v
-wait_until collection_is $'\n'"$table" || true
-expect_eq "the table pasted" $'\n'"$table" "$collection"
+paste_into_collection "$table"
 
 # A line gathered in "dezimal": segments 4 and 8, 16 and 1. Its digits fit hex as well; it is
 # marked as written in dezimal, so it is read so whatever is chosen later.

@@ -68,6 +68,19 @@ copied_collection() {
     clipboard
 }
 
+# A table as another program has it, pasted into the collection window: "Ansicht" >
+# "Zwischenablage" opens the window without a line, and the table goes in after its empty first
+# line.
+paste_into_collection() { # table
+    click_accessible "menu item" Ansicht
+    click_accessible "menu item" Zwischenablage
+    collection_window >/dev/null
+    printf '%s' "$1" | xclip -selection clipboard -i
+    keys_in_collection ctrl+End Return ctrl+v
+    wait_until collection_is $'\n'"$1" || true
+    expect_eq "the table pasted" $'\n'"$1" "$collection"
+}
+
 # For wait_until: whether the collection's text is this, or has this many lines. Each try copies
 # it once and leaves it in `collection`, for the check that follows the wait.
 collection_is() { # text

@@ -412,7 +412,8 @@ void TestEditorWindowEditing::f10ReachesTheMenus_data() {
     QTest::newRow("? at the end of the bar")
         << QList<Qt::Key>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Return} << "?";
     // Up from the end: "Grundzeichensatz ergänzen", "Sammeln und weiter", the two mirrors; "Alle
-    // Zeilen umschreiben" is greyed without the collection, and the arrows pass it by.
+    // Zeilen umschreiben" and "Als C-Tabelle kopieren" are greyed without the collection, and the
+    // arrows pass them by.
     QTest::newRow("Invertieren in Bearbeiten")
         << QList<Qt::Key>{Qt::Key_Right, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up,
                           Qt::Key_Up,    Qt::Key_Up, Qt::Key_Return}

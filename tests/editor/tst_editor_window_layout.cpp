@@ -241,9 +241,10 @@ void TestEditorWindowLayout::menus_data() {
                                                "Oben/unten spiegeln",
                                                "Sammeln und weiter",
                                                "Grundzeichensatz ergänzen",
-                                               "Alle Zeilen umschreiben"}
+                                               "Alle Zeilen umschreiben",
+                                               "Als C-Tabelle kopieren"}
                                 << "B"
-                                << "KEZRWILOSGU";
+                                << "KEZRWILOSGUC";
     QTest::newRow("Ansicht") << 2 << "Ansicht"
                              << "men_ansicht"
                              << "men_ansicht_zeichensatz"

@@ -9,6 +9,8 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
@@ -48,6 +50,8 @@ private slots:
     void collectAndGoOnProposesTheNextName();
     void replaceAndGoOnWalksTheSet();
     void rewriteAllNeedsTheCollection();
+    void cTableCopiesTheCollectionsSet_data();
+    void cTableCopiesTheCollectionsSet();
 
 private:
     OverviewWindow& openOverview() const;
@@ -57,6 +61,8 @@ private:
     // Opens the glyph of the index from the overview, as a click does.
     void openGlyph(int index) const;
     QString collectionText() const { return driver().collectionWindow()->text(); }
+    // Chooses a menu entry of "Bearbeiten" by a route; a greyed one does nothing.
+    void chooseEditEntry(const QString& route, QAction& action);
 };
 
 OverviewWindow& TestSetViews::openOverview() const {
@@ -346,6 +352,73 @@ void TestSetViews::rewriteAllNeedsTheCollection() {
     QCOMPARE(collectionText(), QStringLiteral("\r\nx: A,14"));
     driver().collectionWindow()->close();
     QVERIFY(!rewrite.isEnabled());
+}
+
+void TestSetViews::chooseEditEntry(const QString& route, QAction& action) {
+    if (route == QLatin1String("menu entry")) {
+        // As a click on it: a greyed entry takes none.
+        if (action.isEnabled())
+            action.trigger();
+    } else if (route == QLatin1String("access keys")) {
+        driver().pressKey(Qt::Key_B, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        driver().pressKey('c');
+        for (int i = 0; i < 2 && QApplication::activePopupWidget(); ++i)
+            driver().pressKey(Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    } else {
+        QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(
+            &requireChild<QMenu>(driver().editor(), QStringLiteral("men_bearbeiten")));
+        QAccessibleInterface* item = nullptr;
+        for (int i = 0; i < menu->childCount() && !item; ++i) {
+            if (menu->child(i)->object() == &action)
+                item = menu->child(i);
+        }
+        QVERIFY(item);
+        QCOMPARE(item->state().disabled, !action.isEnabled());
+        item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
+}
+
+void TestSetViews::cTableCopiesTheCollectionsSet_data() {
+    QTest::addColumn<QString>("route");
+    QTest::newRow("menu entry") << "menu entry";
+    QTest::newRow("access keys") << "access keys";
+    QTest::newRow("screen reader") << "screen reader";
+}
+
+// Greyed while the collection is closed; open, it puts the collection's set on the clipboard as
+// a C table and changes nothing else: no line, and no step to undo.
+void TestSetViews::cTableCopiesTheCollectionsSet() {
+    QFETCH(QString, route);
+    QAction& copy = entry(QStringLiteral("men_bearbeiten_c_tabelle"));
+    QAction& undo = entry(undoEntry);
+    putOnClipboard(QStringLiteral("vorher"));
+    QVERIFY(!copy.isEnabled());
+    chooseEditEntry(route, copy);
+    QCOMPARE(clipboardText(), QStringLiteral("vorher"));
+
+    collect({QStringLiteral("x: 10,20"), QStringLiteral("\u20AC: 1,2")});
+    QVERIFY(copy.isEnabled());
+    const QString lines = collectionText();
+    const int collectionSteps = collectionBox().document()->availableUndoSteps();
+    const QString undoCaption = undo.text();
+    const bool undoEnabled = undo.isEnabled();
+    putOnClipboard(QStringLiteral("vorher"));
+    chooseEditEntry(route, copy);
+    QTRY_VERIFY(clipboardText() != QLatin1String("vorher"));
+    const QString table = clipboardText();
+    QVERIFY2(table.contains(QStringLiteral("    {0x0A, 0x14}, /* 'x' */\n")), qPrintable(table));
+    QVERIFY2(table.contains(QStringLiteral("    {\"\\342\\202\\254\", {0x01, 0x02}}, /* U+20AC */\n")),
+             qPrintable(table));
+    QVERIFY(!table.contains(QLatin1Char('\r')));
+    QCOMPARE(collectionText(), lines);
+    QCOMPARE(collectionBox().document()->availableUndoSteps(), collectionSteps);
+    QCOMPARE(undo.text(), undoCaption);
+    QCOMPARE(undo.isEnabled(), undoEnabled);
+
+    driver().collectionWindow()->close();
+    QVERIFY(!copy.isEnabled());
 }
 
 QTEST_MAIN(TestSetViews)
