@@ -8,7 +8,7 @@
 # Extra arguments go to bench/measure.py (--rounds, --events, --callgrind-runs, --repetitions).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-packages.sh test
+bash scripts/install-packages.sh bench
 
 build_dir=build-bench
 GLYPHOR_BUILD_DIR=$build_dir GLYPHOR_BUILD_TARGET=glyphor_benchmarks bash scripts/build.sh \

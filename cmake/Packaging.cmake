@@ -27,10 +27,8 @@ install(FILES "${desktop_dir}/${GLYPHOR_APP_ID}.desktop"
     DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${desktop_dir}/${GLYPHOR_APP_ID}.metainfo.xml"
     DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
-get_target_property(icon_dir glyphor_pictures_png ICON_DIR)
-get_target_property(icon_sizes glyphor_pictures_png ICON_SIZES)
-foreach(size IN LISTS icon_sizes)
-    install(FILES "${icon_dir}/icon-${size}.png"
+foreach(size 16 32 48 64 128 256)
+    install(FILES "${CMAKE_CURRENT_LIST_DIR}/../resources/icons/icon-${size}.png"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps"
         RENAME "${GLYPHOR_APP_ID}.png")
 endforeach()

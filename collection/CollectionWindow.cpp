@@ -45,7 +45,7 @@ CollectionWindow::CollectionWindow(SetModel& set, QWidget* parent) : QWidget(par
 
     applyWindowSettings(*this, *this,
                         {.caption = QStringLiteral("Zwischenablage"),
-                         .icon = QIcon(pictures::gear),
+                         .icon = pictures::gear(),
                          .clientSize = {4725, 3390}});
     keepOutOfTaskbar(*this);
 }

@@ -4,7 +4,6 @@
 #include "clipboard/ClipboardCodeLine.h"
 #include "clipboard/SystemClipboard.h"
 #include "collection/CollectionWindow.h"
-#include "editor/CachedFrameLineEdit.h"
 #include "editor/EditHistory.h"
 #include "figure/SegmentFigure.h"
 #include "info/InfoDialog.h"
@@ -53,7 +52,7 @@ EditorWindow::EditorWindow(QWidget* parent)
     createControls();
     applyWindowSettings(*this, surface_,
                         {.caption = QStringLiteral("  Glyphor"),
-                         .icon = QIcon(pictures::gear),
+                         .icon = pictures::gear(),
                          .clientSize = {6330, 3585}});
     connectHandlers();
     load();
@@ -170,14 +169,14 @@ void EditorWindow::createControls() {
     // keyboard stop, which the surface made first and which takes no pointer events anyway,
     // beneath everything.
     formatFrame_ = makeGroupBox(w, QStringLiteral("Frame1"), {2400, 1440, 2295, 1335});
-    banner_ = makeImage(w, QStringLiteral("Image1"), {2280, 120, 3855, 1050}, pictures::banner);
+    banner_ = makeImage(w, QStringLiteral("Image1"), {2280, 120, 3855, 1050}, pictures::banner());
     clearButton_ =
-        makePictureButton(w, QStringLiteral("Command_CLR"), {240, 2880, 550, 550}, pictures::cross);
-    codeBox_ = makePlainGroundTextBox(w, QStringLiteral("Code"), {2400, 3000, 3735, 375},
-                                      courierNew(9, true));
+        makePictureButton(w, QStringLiteral("Command_CLR"), {240, 2880, 550, 550}, pictures::cross());
+    codeBox_ =
+        makeTextBox(w, QStringLiteral("Code"), {2400, 3000, 3735, 375}, courierNew(9, true));
     codeBox_->setText(QStringLiteral("Code"));
     copyButton_ = makePictureButton(w, QStringLiteral("Command_copy"), {1560, 2880, 550, 550},
-                                    pictures::folder, copyToolTip);
+                                    pictures::folder(), copyToolTip);
     withCodeOption_ = makeOptionButton(w, QStringLiteral("Option_mit_Code"),
                                        {2640, 1680, 1335, 255}, QStringLiteral("mit Code"));
     decimalOption_ = makeOptionButton(w, QStringLiteral("Option_dez"), {2640, 2040, 1215, 255},
@@ -187,7 +186,7 @@ void EditorWindow::createControls() {
     nameBox_ =
         makeTextBox(w, QStringLiteral("Zeichen"), {3840, 1657, 495, 300}, courierNew(9.75, false));
     collectButton_ = makePictureButton(w, QStringLiteral("Command_Zwischenablage"),
-                                       {5520, 2280, 550, 550}, pictures::sheet, copyToolTip);
+                                       {5520, 2280, 550, 550}, pictures::sheet(), copyToolTip);
     clearButton_->setAccessibleName(QStringLiteral("Alle Segmente löschen"));
     collectButton_->setAccessibleName(QStringLiteral("Sammeln in Zwischenablage"));
     // Names for assistive technology where neither a caption nor a tooltip gives one.

@@ -73,13 +73,11 @@ void FigureSurface::paintEvent(QPaintEvent* event) {
     const auto isDirty = [&](const LineRecord& line) {
         return dirty.intersects(penBounds(line).toAlignedRect());
     };
-    // No segment's pen bounds reach another segment's or the border, so each segment's tile
-    // holds nothing but the background and that segment.
     const int highlighted = document_.highlightedSegment();
     for (int i = 0; i < segmentCount; ++i) {
         const LineRecord line = segmentLine(i, document_.isLit(i), i == highlighted);
         if (isDirty(line))
-            lineImages_.paint(painter, line, background);
+            paintLine(painter, line);
     }
     for (const LineRecord& border : borderLines) {
         if (isDirty(border))

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "figure/LineImageCache.h"
 #include "model/SegmentNavigation.h"
 
 #include <QWidget>
@@ -48,7 +47,6 @@ private:
 
     CharacterDocument& document_;
     SegmentFigure* figure_ = nullptr; // a child, which goes first (see the destructor)
-    LineImageCache lineImages_;
 };
 
 } // namespace glyphor

@@ -45,7 +45,7 @@ InfoDialog::InfoDialog(QWidget* owner) : QDialog(owner) {
 
     applyWindowSettings(*this, *this,
                         {.caption = QStringLiteral("Info zum Glyphor"),
-                         .icon = QIcon(pictures::gear),
+                         .icon = pictures::gear(),
                          .clientSize = {4470, 3195},
                          .clientPosition = TwipsPoint{2760, 3750},
                          .dialog = true});

@@ -7,26 +7,21 @@
 #include <QPainter>
 #include <QRectF>
 
-#include <functional>
-
 namespace glyphor {
 
 namespace {
 
-// More looks than a screenful of glyphs in both bases shows; beyond that the cache starts over,
-// so that a set of thousands of different glyphs keeps no more than a few megabytes.
-constexpr std::size_t maxTiles = 512;
+// Kibibytes of tiles: a screenful of glyphs in both bases at twice the pixel density, while a
+// set of thousands of different glyphs keeps no more than that.
+constexpr qsizetype tileBudget = 8 * 1024;
+
+qsizetype costOf(const QImage& tile) {
+    return qMax<qsizetype>(1, tile.sizeInBytes() / 1024);
+}
 
 } // namespace
 
-std::size_t GlyphImageCache::LookHash::operator()(const Look& look) const {
-    std::size_t hash = std::hash<int>{}(look.bytes.first | look.bytes.second << 8);
-    for (const std::size_t part : {std::hash<int>{}(look.size.width() << 16 | look.size.height()),
-                                   std::hash<Color>{}(look.lit), std::hash<QRgb>{}(look.background),
-                                   std::hash<double>{}(look.ratio)})
-        hash = hash * 31 + part;
-    return hash;
-}
+GlyphImageCache::GlyphImageCache() : tiles_(tileBudget) {}
 
 void GlyphImageCache::paint(QPainter& painter, const QRectF& area, CodeBytes bytes, Color litColor,
                             const QBrush& background) {
@@ -40,15 +35,13 @@ void GlyphImageCache::paint(QPainter& painter, const QRectF& area, CodeBytes byt
         return;
     }
     const QRect whole = area.toRect();
-    const QImage& tile = tileFor({bytes, whole.size(), litColor, background.color().rgb(), ratio});
+    const QImage tile = tileFor({bytes, whole.size(), litColor, background.color().rgb(), ratio});
     painter.drawImage(whole.topLeft(), tile);
 }
 
-const QImage& GlyphImageCache::tileFor(const Look& look) {
-    if (const auto found = tiles_.find(look); found != tiles_.end())
-        return found->second;
-    if (tiles_.size() == maxTiles)
-        tiles_.clear();
+QImage GlyphImageCache::tileFor(const Look& look) {
+    if (const QImage* found = tiles_.object(look))
+        return *found;
     // Whole logical pixels at a whole ratio: the tile lands on whole device pixels, and the
     // segments meet the tile's pixel grid exactly as they meet the painter's.
     QImage tile(look.size * look.ratio, QImage::Format_RGB32);
@@ -57,7 +50,8 @@ const QImage& GlyphImageCache::tileFor(const Look& look) {
     QPainter tilePainter(&tile);
     paintGlyph(tilePainter, QRectF(QPointF(0, 0), QSizeF(look.size)), look.bytes, look.lit);
     tilePainter.end();
-    return tiles_.emplace(look, std::move(tile)).first->second;
+    tiles_.insert(look, new QImage(tile), costOf(tile)); // the cache owns its copy
+    return tile;
 }
 
 } // namespace glyphor

@@ -3,12 +3,13 @@
 #include "model/CodeLine.h"
 #include "model/Color.h"
 
+#include <QCache>
+#include <QHashFunctions>
 #include <QImage>
 #include <QRgb>
 #include <QSize>
 
 #include <cstddef>
-#include <unordered_map>
 
 class QBrush;
 class QPainter;
@@ -24,9 +25,12 @@ namespace glyphor {
 // other base chosen). Only for glyphs whose area holds nothing but the background beneath them.
 // Where a copy could not fall on whole device pixels (a fractional scale, an area off the pixel
 // grid, a transformed painter) or the background is no plain colour, the glyph is painted afresh
-// over whatever lies there.
+// over whatever lies there. The tiles are kept in a QCache of a few megabytes, which lets the
+// looks least recently used go first.
 class GlyphImageCache {
 public:
+    GlyphImageCache();
+
     void paint(QPainter& painter, const QRectF& area, CodeBytes bytes, Color litColor,
                const QBrush& background);
 
@@ -39,14 +43,15 @@ private:
         double ratio = 1;
 
         friend bool operator==(const Look&, const Look&) = default;
-    };
-    struct LookHash {
-        std::size_t operator()(const Look& look) const;
+        friend std::size_t qHash(const Look& look, std::size_t seed) {
+            return qHashMulti(seed, look.bytes.first, look.bytes.second, look.size.width(),
+                              look.size.height(), look.lit, look.background, look.ratio);
+        }
     };
 
-    const QImage& tileFor(const Look& look);
+    QImage tileFor(const Look& look);
 
-    std::unordered_map<Look, QImage, LookHash> tiles_;
+    QCache<Look, QImage> tiles_;
 };
 
 } // namespace glyphor

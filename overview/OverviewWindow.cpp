@@ -39,7 +39,7 @@ OverviewWindow::OverviewWindow(SetModel& set, QWidget* parent) : QWidget(parent)
     qRegisterMetaType<glyphor::Character>();
     setObjectName(QStringLiteral("Zeichensatz"));
     setWindowTitle(QStringLiteral("Zeichensatz"));
-    setWindowIcon(QIcon(pictures::gear));
+    setWindowIcon(pictures::gear());
     setAttribute(Qt::WA_DeleteOnClose);
     // The overview is looked at beside the editor, which has the keyboard meanwhile: a glyph's
     // tooltip shows whichever window is active.

@@ -1,25 +1,39 @@
 #include "resources/Pictures.h"
 
-#include <QPixmap>
+#include <QString>
 
-namespace glyphor {
+namespace glyphor::pictures {
 
-QImage Picture::image(int scale) const {
-    Q_ASSERT(scale == 1 || scale == 2);
-    const QSize pixelSize = size_ * scale;
-    QImage image(reinterpret_cast<const uchar*>(pixels_[scale - 1]), pixelSize.width(),
-                 pixelSize.height(), pixelSize.width() * int(sizeof(std::uint32_t)),
-                 ground_ == Ground::Opaque ? QImage::Format_RGB32
-                                           : QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(scale);
-    return image;
-}
+namespace {
 
-QIcon Picture::icon() const {
+// Both files, whatever the screen: a window may move to a screen of another density.
+QIcon atBothScales(QLatin1StringView name) {
     QIcon icon;
-    for (const int scale : {1, 2})
-        icon.addPixmap(QPixmap::fromImage(image(scale)));
+    icon.addFile(QStringLiteral(":/pictures/%1.png").arg(name));
+    icon.addFile(QStringLiteral(":/pictures/%1@2x.png").arg(name));
     return icon;
 }
 
-} // namespace glyphor
+} // namespace
+
+QIcon gear() {
+    return atBothScales(QLatin1StringView("gear"));
+}
+
+QIcon sheet() {
+    return atBothScales(QLatin1StringView("sheet"));
+}
+
+QIcon folder() {
+    return atBothScales(QLatin1StringView("folder"));
+}
+
+QIcon cross() {
+    return atBothScales(QLatin1StringView("cross"));
+}
+
+QIcon banner() {
+    return atBothScales(QLatin1StringView("banner"));
+}
+
+} // namespace glyphor::pictures

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Glyphor needs that are not installed yet.
 #   install-packages.sh run    what building and starting the program needs
-#   install-packages.sh test   that, plus what the tests and benchmarks need
+#   install-packages.sh test   that, plus what the tests need
+#   install-packages.sh bench  that, plus what only the benchmarks need
 # A second run finds everything in place and installs nothing. Where it cannot install (not
 # Debian 12, no apt-get, neither root nor sudo) it says so in one line and leaves the build to
 # go on with what is there: CMake then names whatever is really missing.
@@ -17,15 +18,16 @@ test_packages=(
     dbus-daemon at-spi2-core python3-pyatspi
     python3 python3-xlib bc imagemagick
     weston wl-clipboard qt6-wayland
-    valgrind libbenchmark-dev time
     desktop-file-utils appstream dpkg-dev file
 )
+bench_packages=(valgrind libbenchmark-dev time)
 
 case "${1:-}" in
 run) wanted=("${build_packages[@]}") ;;
 test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
+bench) wanted=("${build_packages[@]}" "${test_packages[@]}" "${bench_packages[@]}") ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|bench" >&2
     exit 2
     ;;
 esac

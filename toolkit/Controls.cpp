@@ -39,18 +39,14 @@ QToolButton* makePictureButton(QWidget& parent, const QString& name, TwipsRect r
     return button;
 }
 
-QLineEdit* placeTextBox(QLineEdit& box, const QString& name, TwipsRect rect, const QFont& font) {
-    place(box, name, rect);
-    box.setFont(font);
+QLineEdit* makeTextBox(QWidget& parent, const QString& name, TwipsRect rect, const QFont& font) {
+    auto* box = place<QLineEdit>(parent, name, rect);
+    box->setFont(font);
     // Qt cuts a line edit's text at 32767 characters unless told otherwise; a text box here
     // must never lose a character.
-    box.setMaxLength(std::numeric_limits<int>::max());
-    box.setAccessibleName(name);
-    return &box;
-}
-
-QLineEdit* makeTextBox(QWidget& parent, const QString& name, TwipsRect rect, const QFont& font) {
-    return placeTextBox(*new QLineEdit(&parent), name, rect, font);
+    box->setMaxLength(std::numeric_limits<int>::max());
+    box->setAccessibleName(name);
+    return box;
 }
 
 QRadioButton* makeOptionButton(QWidget& parent, const QString& name, TwipsRect rect,

@@ -25,10 +25,6 @@ QToolButton* makePictureButton(QWidget& parent, const QString& name, TwipsRect r
 // A single-line text box that takes text of any length.
 QLineEdit* makeTextBox(QWidget& parent, const QString& name, TwipsRect rect, const QFont& font);
 
-// Places a line edit of a kind of the caller's, already a child of its parent, and sets it up
-// as makeTextBox does.
-QLineEdit* placeTextBox(QLineEdit& box, const QString& name, TwipsRect rect, const QFont& font);
-
 // Option buttons sharing a parent form one group: selecting one clears the others.
 QRadioButton* makeOptionButton(QWidget& parent, const QString& name, TwipsRect rect,
                                const QString& caption);

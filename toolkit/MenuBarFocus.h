@@ -11,13 +11,17 @@ class QWidget;
 
 namespace glyphor {
 
-// The keyboard in a menu bar and its menus, as on the Linux desktops. F10 gives the bar the
-// keyboard with its first menu open and no entry chosen; an access key (Alt+D, or the letter
-// alone while the bar has the keyboard) opens its menu the same way, where Qt would choose the
-// menu's first entry, so that Enter right after it would carry that entry out. In an open menu
-// Alt and a letter choose that menu's entry, where Qt's style would close the menu on Alt.
-// Escape leaving the bar, or an entry chosen, gives the keyboard back to the control it came from. (Qt keeps its own
-// keyboard mode of the bar private; a bar given the focus from outside keeps it after Escape.)
+// The keyboard in a menu bar and its menus as on the Linux desktops, where Qt 6.4's own
+// handling differs. Each part stands in for one behaviour of Qt's:
+// - F10 opens the first menu with no entry chosen (openFirstMenu()); Qt gives F10 no meaning.
+// - An access key (Alt+D, or the letter alone while the bar has the keyboard) opens its menu
+//   with no entry chosen; Qt opens it with the first entry chosen, so that Enter right after it
+//   would carry that entry out.
+// - In an open menu Alt and a letter choose that menu's entry; Qt's style closes the menu on the
+//   Alt press before the letter arrives.
+// - Escape leaving the bar, or an entry chosen, gives the keyboard back to the control it came
+//   from; Qt does so only for a bar that took the keyboard by its own Alt handling, whose state
+//   it keeps private, and a bar given the focus from outside keeps it.
 class MenuBarFocus : public QObject {
     Q_OBJECT
 

@@ -81,6 +81,7 @@ private slots:
     void sameAsPaintedAfresh_data();
     void sameAsPaintedAfresh();
     void eachLookHasItsTile();
+    void moreLooksThanItKeeps();
 };
 
 void TestGlyphImageCache::sameAsPaintedAfresh_data() {
@@ -139,6 +140,27 @@ void TestGlyphImageCache::eachLookHasItsTile() {
                                      paintedAfresh(ratio, background, others)),
                      QString());
         }
+    }
+}
+
+// Every one of the 65,536 glyphs is more than the cache keeps: the looks it let go are painted
+// anew, and those it kept are still the right ones.
+void TestGlyphImageCache::moreLooksThanItKeeps() {
+    GlyphImageCache cache;
+    const QSizeF size(56, 64);
+    const QBrush background(base);
+    const auto glyphAt = [&](int code) {
+        return Painted{{QPointF(4, 4), size}, CodeBytes{code & 0xFF, code >> 8}};
+    };
+    constexpr int step = 37;
+    constexpr int last = 0xFFFF / step * step;
+    for (int code = 0; code <= last; code += step)
+        paintedThrough(cache, 1, background, {glyphAt(code)});
+    for (const int code : {0, step, last - step, last}) {
+        const std::vector<Painted> glyph{glyphAt(code)};
+        QCOMPARE(firstDifference(paintedThrough(cache, 1, background, glyph),
+                                 paintedAfresh(1, background, glyph)),
+                 QString());
     }
 }
 

@@ -1,6 +1,7 @@
 // Checks the pictures as the program gets them: exact sizes, the doubled
-// pictures at exactly twice the size, icons that offer both, and a few pixels
-// that must hold for the pictures to be what they claim to be.
+// pictures at exactly twice the size, icons that offer both whatever the
+// screen, and a few pixels that must hold for the pictures to be what they
+// claim to be.
 
 #include "resources/Pictures.h"
 
@@ -12,8 +13,11 @@ using namespace glyphor;
 
 namespace {
 
-QImage load(const Picture& picture, int scale = 1) {
-    return picture.image(scale).convertToFormat(QImage::Format_ARGB32);
+// The picture's own file at a scale, as the resources hold it.
+QImage load(const char* name, int scale = 1) {
+    const QString file = scale == 1 ? QStringLiteral(":/pictures/%1.png")
+                                    : QStringLiteral(":/pictures/%1@2x.png");
+    return QImage(file.arg(QLatin1StringView(name))).convertToFormat(QImage::Format_ARGB32);
 }
 
 bool isTransparent(const QImage& image, int x, int y) {
@@ -31,14 +35,14 @@ private slots:
         QTest::addColumn<QImage>("doubled");
         QTest::addColumn<QIcon>("icon");
         QTest::addColumn<QSize>("size");
-        const auto row = [](const char* name, const Picture& picture, QSize size) {
-            QTest::newRow(name) << load(picture) << load(picture, 2) << picture.icon() << size;
+        const auto row = [](const char* name, const QIcon& icon, QSize size) {
+            QTest::newRow(name) << load(name) << load(name, 2) << icon << size;
         };
-        row("gear", pictures::gear, QSize(32, 32));
-        row("sheet", pictures::sheet, QSize(32, 32));
-        row("folder", pictures::folder, QSize(32, 32));
-        row("cross", pictures::cross, QSize(32, 32));
-        row("banner", pictures::banner, QSize(257, 70));
+        row("gear", pictures::gear(), QSize(32, 32));
+        row("sheet", pictures::sheet(), QSize(32, 32));
+        row("folder", pictures::folder(), QSize(32, 32));
+        row("cross", pictures::cross(), QSize(32, 32));
+        row("banner", pictures::banner(), QSize(257, 70));
     }
 
     void sizes() {
@@ -60,7 +64,7 @@ private slots:
 
     void crossIsRedOnTransparent() {
         for (const int scale : {1, 2}) {
-            const QImage image = load(pictures::cross, scale);
+            const QImage image = load("cross", scale);
             const int last = image.width() - 1;
             QVERIFY(isTransparent(image, 0, 0));
             QVERIFY(isTransparent(image, last, 0));
@@ -74,7 +78,7 @@ private slots:
 
     void gearIsBlueWithHole() {
         for (const int scale : {1, 2}) {
-            const QImage image = load(pictures::gear, scale);
+            const QImage image = load("gear", scale);
             QVERIFY(isTransparent(image, 16 * scale, 16 * scale)); // hole
             QVERIFY(isTransparent(image, 0, 0));
             const QRgb body = image.pixel(16 * scale, 9 * scale); // below the top tooth
@@ -84,13 +88,13 @@ private slots:
     }
 
     void sheetIsWhite() {
-        const QImage image = load(pictures::sheet);
+        const QImage image = load("sheet");
         QCOMPARE(image.pixel(16, 18), qRgba(255, 255, 255, 255));
         QVERIFY(isTransparent(image, 0, 0));
     }
 
     void bannerIsOpaque() {
-        const QImage image = load(pictures::banner);
+        const QImage image = load("banner");
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
                 if (qAlpha(image.pixel(x, y)) != 255)
