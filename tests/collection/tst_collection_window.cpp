@@ -482,8 +482,10 @@ void TestCollectionWindow::contextMenuOffersTheSetEntries() {
                                  QStringLiteral("men_bearbeiten_umschreiben")};
     QCOMPARE(entries.mid(entries.size() - setEntries.size()), setEntries);
 
+    // The menu goes once an entry is chosen, before the window it belongs to.
+    const QPointer<QMenu> chosen = menu;
     QTest::keyClick(menu, Qt::Key_G);
-    QTRY_VERIFY(!menu->isVisible());
+    QTRY_VERIFY(!chosen);
     QCOMPARE(form2.text().count(QStringLiteral("\r\n")), 1 + 95);
 }
 
