@@ -94,7 +94,7 @@ std::vector<LineRecord> changedSegments(std::initializer_list<int> segments) {
     std::vector<LineRecord> lines;
     for (const int segment : segments) {
         if (segment >= 0 && segment < segmentCount)
-            lines.push_back(segmentLine(segment, false, false));
+            lines.push_back(segmentLine(segment, false, Highlight::none));
     }
     return lines;
 }

@@ -2,7 +2,9 @@
 
 #include "set/LineForms.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 
 namespace glyphor {
@@ -26,6 +28,21 @@ void CollectionTextBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+// The box's own entries, then the set's that its window offers, so that the keyboard reaches
+// those as well: the menu key, then the entry's letter. The window's shortcuts, such as Ctrl+G,
+// work anyway; the box's own keys stay the box's.
+void CollectionTextBox::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu(event->pos());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setObjectName(QStringLiteral("Zwischenablage_Kontextmenue"));
+    const QList<QAction*> setEntries = window()->actions();
+    if (!setEntries.isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(setEntries);
+    }
+    menu->popup(event->globalPos());
 }
 
 void CollectionTextBox::insertFromMimeData(const QMimeData* source) {

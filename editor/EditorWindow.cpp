@@ -310,6 +310,8 @@ void EditorWindow::openCollection() {
     if (!collection_ || !collection_->isVisible()) {
         // Top-level, no owner; it deletes itself when closed.
         collection_ = new CollectionWindow(set_);
+        // The set's entries work from there too: Ctrl+G, and its text box's context menu.
+        collection_->addActions({overviewAction_, readySetAction_, rewriteAction_});
         collection_->show();
     }
 }

@@ -59,7 +59,7 @@ FigureSurface::~FigureSurface() {
 }
 
 QRect FigureSurface::segmentArea(int segment) const {
-    return lineBounds(segmentLine(segment, false, false)).toAlignedRect();
+    return lineBounds(segmentLine(segment, false, Highlight::none)).toAlignedRect();
 }
 
 void FigureSurface::paintEvent(QPaintEvent* event) {
@@ -73,9 +73,13 @@ void FigureSurface::paintEvent(QPaintEvent* event) {
     const auto isDirty = [&](const LineRecord& line) {
         return dirty.intersects(penBounds(line).toAlignedRect());
     };
+    // While the figure has the keyboard, the highlighted segment is where Space acts, whether the
+    // arrow keys or the pointer put it there.
     const int highlighted = document_.highlightedSegment();
+    const Highlight look = figure_->hasFocus() ? Highlight::keyboard : Highlight::pointer;
     for (int i = 0; i < segmentCount; ++i) {
-        const LineRecord line = segmentLine(i, document_.isLit(i), i == highlighted);
+        const LineRecord line =
+            segmentLine(i, document_.isLit(i), i == highlighted ? look : Highlight::none);
         if (isDirty(line))
             paintLine(painter, line);
     }
@@ -92,7 +96,7 @@ void FigureSurface::paintFocus(QPainter& painter) const {
     const QColor focusColor = figure_->palette().color(QPalette::Highlight);
     const int highlighted = document_.highlightedSegment();
     if (highlighted != noSegment)
-        paintLineMarker(painter, segmentLine(highlighted, false, true), focusColor);
+        paintLineMarker(painter, segmentLine(highlighted, false, Highlight::keyboard), focusColor);
     const QRect outer = figure_->geometry().adjusted(focusFrameInset, focusFrameInset,
                                                      -focusFrameInset, -focusFrameInset);
     const QRect inner =

@@ -16,6 +16,11 @@ inline constexpr Color white = 0x00FFFFFF;
 // painting: whether a segment is lit is a bit of its character's code bytes.
 inline constexpr Color unlitColor = lightGrey;
 
+// The segment the keyboard is on, lit and unlit: darker than either look of the other segments,
+// and far apart from each other, so that a switch by the keyboard shows on the segment itself.
+inline constexpr Color keyboardLitColor = 0x00800000;   // navy
+inline constexpr Color keyboardUnlitColor = 0x00A0A0A0; // mid grey
+
 constexpr int redOf(Color c) {
     return static_cast<int>(c & 0xFFu);
 }

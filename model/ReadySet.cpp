@@ -60,9 +60,10 @@ constexpr int firstCode = 0x20;
 constexpr int codeCount = 95;
 
 // The design, one character a row. Shapes follow what segment displays have made familiar:
-// digits as on seven segments with a stroke more or less where two would look alike; capitals
-// full height and width, with the centre strokes and the diagonals where the letter has them;
-// lower-case letters in the lower half where they fit, those with a descender raised.
+// digits as on seven segments, full bars and all, with a diagonal where two would look alike;
+// capitals full height and width, with the centre strokes and the diagonals where the letter has
+// them; lower-case letters in the lower half where they fit, narrower or raised where the lower
+// half would draw them like another character.
 constexpr std::array<Design, codeCount> designs{{
     {u' ', ""},
     {u'!', "stem-up bot"},
@@ -80,18 +81,18 @@ constexpr std::array<Design, codeCount> designs{{
     {u'-', "mid"},
     {u'.', "bot-l"},
     {u'/', "slash"},
-    {u'0', "top left right bot slash"}, // slashed, apart from O
-    {u'1', "right ne"},                 // the right side with its flag
+    {u'0', "top left right bot"}, // as O: segment displays draw both alike
+    {u'1', "right ne"},           // the right side with its flag
     {u'2', "top right-up mid left-down bot"},
     {u'3', "top right mid bot"},
     {u'4', "ne mid right"}, // closed by a diagonal, apart from H
     {u'5', "top left-up mid right-down bot"},
-    {u'6', "top-l left mid right-down bot"}, // half a top bar, apart from 8, b and 5
+    {u'6', "top ne mid left-down right-down bot"}, // a diagonal into the bowl, apart from 5 and b
     {u'7', "top right"},
     {u'8', "top left right mid bot"},
-    {u'9', "top left-up right mid bot-r"}, // 6 turned round
-    {u':', "mid-l bot-l"},                 // two dots as "." draws one
-    {u';', "mid-l sw"},
+    {u'9', "top left-up right-up mid sw bot"}, // 6 turned round
+    {u':', "stem-up stem-down"},               // two dots on the centre line
+    {u';', "stem-up sw"},                      // the upper dot of the colon over a comma
     {u'<', "ne se"},
     {u'=', "mid bot"},
     {u'>', "nw sw"},
@@ -118,10 +119,10 @@ constexpr std::array<Design, codeCount> designs{{
     {u'S', "top left-up mid-l se bot"},   // the lower bowl a diagonal, apart from 5
     {u'T', "top stem"},
     {u'U', "left right bot"},
-    {u'V', "left slash"},
+    {u'V', "left-up right-up nw ne stem-down"}, // both arms meet on the lower centre stroke
     {u'W', "left right sw se"},
     {u'X', "nw ne sw se"},
-    {u'Y', "nw ne stem-down"},
+    {u'Y', "left-up right-up mid stem-down"}, // a cup on the lower centre stroke, apart from V
     {u'Z', "top slash bot"},
     {u'[', "top-l left bot-l"},
     {u'\\', "backslash"},
@@ -133,32 +134,32 @@ constexpr std::array<Design, codeCount> designs{{
     {u'b', "left mid right-down bot"},
     {u'c', "mid left-down bot"},
     {u'd', "right mid left-down bot"},
-    {u'e', "mid-l left-down bot sw"},
+    {u'e', "top-l left stem-up mid-l bot"}, // a closed bowl over an open tail, apart from c and z
     {u'f', "top-r stem mid"},
     {u'g', "top-l left-up mid-l stem bot-l"},
-    {u'h', "left mid right-down"},
-    {u'i', "mid-l stem-down bot"},
-    {u'j', "mid-l stem-down bot-l"},
-    {u'k', "stem mid-r se"},
-    {u'l', "top-l stem bot"},
+    {u'h', "left mid-l stem-down"},      // half width, apart from H and n
+    {u'i', "mid-l stem-down"},           // the stroke with a serif, apart from a and j
+    {u'j', "stem-down bot-l left-down"}, // the lower half of J
+    {u'k', "stem ne se"},                // an arm and a leg from the centre strokes
+    {u'l', "top-l stem bot-r"},          // apart from I
     {u'm', "left-down mid stem-down right-down"},
     {u'n', "left-down mid right-down"},
     {u'o', "mid left-down right-down bot"},
     {u'p', "top-l left mid-l stem-up"},
     {u'q', "top-r right mid-r stem-up"},
-    {u'r', "left-down mid"},
-    {u's', "mid-l se bot"},
+    {u'r', "left-down mid-l"},                      // half width, apart from n
+    {u's', "top-r stem-up mid-r right-down bot-r"}, // a narrow 5, no mirrored z
     {u't', "stem mid bot-r"},
     {u'u', "left-down right-down bot"},
-    {u'v', "left-down sw"},
+    {u'v', "nw ne"}, // where the upper diagonals meet: the only even v the figure has
     {u'w', "left-down right-down sw se"},
-    {u'x', "nw ne sw se"}, // as X
-    {u'y', "nw ne sw"},
+    {u'x', "nw ne sw se"},           // as X
+    {u'y', "left-up right mid bot"}, // as on seven segments, apart from X
     {u'z', "mid sw bot"},
     {u'{', "top-r stem bot-r mid-l"},
-    {u'|', "stem"},
+    {u'|', "left"}, // the left side: the centre strokes are the colon
     {u'}', "top-l stem bot-l mid-r"},
-    {u'~', "mid-l stem-up top-r"},
+    {u'~', "left-up nw ne"}, // up, down and up
 }};
 
 // The segments a design's words light, or -1 when a word is unknown or names a segment that an

@@ -16,26 +16,29 @@ struct ReadyCharacter {
 };
 
 // Every printable ASCII character, from the blank U+0020 to "~" U+007E, in the order of their
-// codes: 95 entries. Only the blank lights nothing. Digits and capitals differ from each other
-// in at least two segments, but for the pairs below; the lower-case letters all differ from each
-// other, and from their capitals but for the letters below.
+// codes: 95 entries. Only the blank lights nothing. Any two digits and letters differ in at least
+// two segments, but for the pairs below; no two characters share a shape, but for those pairs
+// that do.
 std::span<const ReadyCharacter> readySet();
 
-// Two characters of the ready set one segment apart.
+// Two digits or letters of the ready set less than two segments apart.
 struct AlikePair {
     char16_t first;
     char16_t second;
 };
 
-// The only digits and capitals that differ in a single segment, both drawn as segment displays
-// have always drawn them: A and P apart by the lower-right side, B and D by the right half of the
-// middle bar. Any other pair a reader would have to tell apart by one stroke is a design fault.
-inline constexpr std::array<AlikePair, 2> alikeDigitsAndCapitals{{
-    {u'A', u'P'},
-    {u'B', u'D'},
+// The only digits and letters drawn alike or one segment apart, each as segment displays have
+// always drawn it. Any other such pair is a design fault: a reader would have to tell the two
+// apart by a single stroke.
+inline constexpr std::array<AlikePair, 8> alikeDigitsAndLetters{{
+    {u'0', u'O'}, // the same ring: a slashed zero reads as the Scandinavian letter beside Ö
+    {u'X', u'x'}, // the same cross: the figure has no smaller one
+    {u'A', u'P'}, // apart by the lower-right side
+    {u'B', u'D'}, // apart by the right half of the middle bar
+    {u'b', u'o'}, // the lower box with and without the upper-left side, as on seven segments
+    {u'd', u'o'}, // the lower box with and without the upper-right side, as on seven segments
+    {u'c', u'o'}, // the lower box with and without its right side, as on seven segments
+    {u'm', u'n'}, // the lower arch with and without the lower centre stroke between its legs
 }};
-
-// The lower-case letters drawn as their capitals: the figure has no smaller x than X.
-inline constexpr std::u16string_view lowerCaseAsCapitals = u"x";
 
 } // namespace glyphor

@@ -9,7 +9,6 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -45,8 +44,7 @@ bool liesTowards(const Offset& offset) {
     return offset.along > 0 && offset.across <= offset.along;
 }
 
-// Less is nearer. Straight on counts for more than near: from the upper centre stroke, Down goes
-// to the lower centre stroke, not to a middle bar half as far off to the side.
+// Less is nearer; straight on counts for more than off to the side.
 double distanceOf(const Offset& offset) {
     return offset.along + 2 * offset.across;
 }
@@ -75,38 +73,46 @@ int& moveOf(MoveTable& moves, Direction direction, int segment) {
     return moves[static_cast<std::size_t>(direction)][static_cast<std::size_t>(segment)];
 }
 
-// The arrows pair segments off, so that the opposite arrow always leads back. For each axis,
-// every pair of segments where the second lies the arrow's way from the first is taken nearest
-// first, and joined if neither end has a move that way yet. A segment whose segments that way are
-// all joined to nearer ones keeps no move, as at the edge of the figure.
-MoveTable pairedMoves() {
-    MoveTable moves;
-    for (std::array<int, segmentCount>& stays : moves)
-        std::iota(stays.begin(), stays.end(), 0);
-    struct Candidate {
-        double distance;
-        int from;
-        int to;
+// Middles this close across an arrow's axis lie on one line of the figure: the figure's rows and
+// columns lie 300 twips or more apart, the segments within one 60 at most.
+constexpr int sameLine = 120;
+
+// The figure's lines along an arrow's axis, each in the order the arrow runs: its rows for Left
+// and Right, its columns for Up and Down.
+std::vector<std::vector<int>> linesAlong(Direction forward) {
+    const bool rows = forward == Direction::Right;
+    const auto across = [rows](int segment) {
+        return rows ? segmentMiddle(segment).y : segmentMiddle(segment).x;
     };
+    const auto along = [rows](int segment) {
+        return rows ? segmentMiddle(segment).x : segmentMiddle(segment).y;
+    };
+    std::array<int, segmentCount> order;
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::sort(order, {}, [&](int segment) { return std::pair(across(segment), segment); });
+    std::vector<std::vector<int>> lines;
+    for (const int segment : order) {
+        if (lines.empty() || across(segment) - across(lines.back().back()) > sameLine)
+            lines.emplace_back();
+        lines.back().push_back(segment);
+    }
+    for (std::vector<int>& line : lines)
+        std::ranges::sort(line, {},
+                          [&](int segment) { return std::pair(along(segment), segment); });
+    return lines;
+}
+
+// Each arrow runs along the line of the figure it starts on, and from the line's far end goes
+// round to its near end, so that every arrow moves and the opposite arrow leads straight back.
+MoveTable lineMoves() {
+    MoveTable moves;
     for (const auto& [forward, back] : {std::pair{Direction::Right, Direction::Left},
                                         std::pair{Direction::Down, Direction::Up}}) {
-        std::vector<Candidate> candidates;
-        for (int from = 0; from < segmentCount; ++from) {
-            for (int to = 0; to < segmentCount; ++to) {
-                const Offset offset = offsetOf(segmentMiddle(from), segmentMiddle(to), forward);
-                if (to != from && liesTowards(offset))
-                    candidates.push_back({distanceOf(offset), from, to});
-            }
-        }
-        std::ranges::sort(candidates, {}, [](const Candidate& c) {
-            return std::tuple(c.distance, c.from, c.to); // of equals, the lower indices first
-        });
-        for (const Candidate& c : candidates) {
-            int& ahead = moveOf(moves, forward, c.from);
-            int& behind = moveOf(moves, back, c.to);
-            if (ahead == c.from && behind == c.to) {
-                ahead = c.to;
-                behind = c.from;
+        for (const std::vector<int>& line : linesAlong(forward)) {
+            for (std::size_t i = 0; i < line.size(); ++i) {
+                const int next = line[(i + 1) % line.size()];
+                moveOf(moves, forward, line[i]) = next;
+                moveOf(moves, back, next) = line[i];
             }
         }
     }
@@ -125,7 +131,7 @@ TwipsPoint figureMiddle() {
 }
 
 int neighbourOf(int segment, Direction direction) {
-    static const MoveTable moves = pairedMoves();
+    static const MoveTable moves = lineMoves();
     return moves[static_cast<std::size_t>(direction)][static_cast<std::size_t>(segment)];
 }
 

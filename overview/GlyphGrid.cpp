@@ -19,6 +19,11 @@ namespace glyphor {
 
 namespace {
 
+// How much of a glyph's name and of its whole line its description shows: a name of any length
+// leaves room for the bytes after it.
+constexpr int shownNameLength = 40;
+constexpr int shownLineLength = 120;
+
 constexpr int cellWidth = 64;
 constexpr int glyphHeight = 64;
 constexpr int padding = 4;
@@ -132,12 +137,21 @@ QString GlyphGrid::accessibleName(int index) const {
 }
 
 // The code line, then its bytes in both bases: "A: 10,20" says nothing by itself about the
-// base it was read in.
+// base it was read in. A long name is shortened within the line, and a line still long after
+// that at its end, so that the bytes always show.
 QString GlyphGrid::accessibleDescription(int index) const {
-    const CodeBytes bytes = set_.glyph(index).segments;
+    const Character& glyph = set_.glyph(index);
+    const CodeBytes bytes = glyph.segments;
+    QString line = accessibleName(index);
+    const QString name = toQString(glyph.name);
+    if (name.size() > shownNameLength) {
+        const qsizetype at = line.indexOf(name);
+        if (at >= 0)
+            line.replace(at, name.size(), shortenedText(name, shownNameLength));
+    }
     QString description =
         QStringLiteral("%1 — %2, %3 (hex %4, %5)")
-            .arg(accessibleName(index), toQString(decimalText(bytes.first)),
+            .arg(shortenedText(line, shownLineLength), toQString(decimalText(bytes.first)),
                  toQString(decimalText(bytes.second)), toQString(hexText(bytes.first)),
                  toQString(hexText(bytes.second)));
     if (set_.isRepeat(index))

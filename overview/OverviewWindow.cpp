@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -107,7 +108,7 @@ OverviewWindow::OverviewWindow(SetModel& set, QWidget* parent) : QWidget(parent)
     connect(grid_, &GlyphGrid::focusedCellMoved, this, &OverviewWindow::scrollToCell);
     connect(grid_, &GlyphGrid::focusedGlyphMoved, this, &OverviewWindow::followFocus);
     connect(previewText_, &QLineEdit::textChanged, preview_, &PreviewRow::setText);
-    resize(680, 460);
+    resize(firstSize());
 
     // Shows what the set holds now; while the collection is closed, the clipboard's text comes
     // when its owner answers.
@@ -168,13 +169,27 @@ QString OverviewWindow::skippedLinesToolTip() const {
         const QString text = toQString(set.lineText(line));
         lines << QStringLiteral("Zeile %1: %2")
                      .arg(line + 1)
-                     .arg(text.size() > shownLineLength
-                              ? text.left(shownLineLength - 1) + QChar(0x2026)
-                              : text);
+                     .arg(shortenedText(text, shownLineLength));
     }
     if (set.skipped() > listedSkippedLines)
         lines << QStringLiteral("und %1 weitere").arg(set.skipped() - listedSkippedLines);
     return lines.join(u'\n');
+}
+
+// As large as the whole ready set needs, 95 glyphs in eight rows of twelve: the grid's cells and
+// scroll bar, the frame around them, and the rest of the window as its layout asks. Placing the
+// window shrinks it where the screen has less room.
+QSize OverviewWindow::firstSize() const {
+    constexpr int columns = 12;
+    constexpr int rows = 8;
+    const QSize cell = grid_->cellRect(0).size();
+    const int frame = 2 * scrollArea_->frameWidth();
+    const int bar =
+        style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrollArea_->verticalScrollBar());
+    const QMargins margins = layout()->contentsMargins();
+    const int others = layout()->sizeHint().height() - scrollArea_->sizeHint().height();
+    return {margins.left() + frame + bar + columns * cell.width() + margins.right(),
+            others + frame + rows * cell.height()};
 }
 
 void OverviewWindow::fitGrid() {

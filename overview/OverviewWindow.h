@@ -53,6 +53,7 @@ private:
     void showOpenLine();
     void followFocus(int glyph);
     QString skippedLinesToolTip() const;
+    QSize firstSize() const;
     void fitGrid();
     void scrollToCell(const QRect& cell);
 

@@ -6,7 +6,9 @@
 #include "tests/support/EditorTest.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
@@ -50,11 +52,16 @@ private slots:
     void menuShowsTheWindowWithoutALine();
     void closeHandsOverOnlyAChangedText_data();
     void closeHandsOverOnlyAChangedText();
+    void setKeysWorkBesideTheBoxKeys_data();
+    void setKeysWorkBesideTheBoxKeys();
+    void contextMenuOffersTheSetEntries();
 
 private:
     // Puts the line into Code, as if typed there, and clicks the collect button.
     void collect(const QString& line) const;
     CollectionWindow& openCollection(const QStringList& lines) const;
+    // The window holding one gathered line, active, the keyboard in its text box.
+    CollectionWindow& activeCollectionWithTheBoxFocused() const;
 };
 
 void TestCollectionWindow::collect(const QString& line) const {
@@ -69,6 +76,15 @@ CollectionWindow& TestCollectionWindow::openCollection(const QStringList& lines)
     if (!form2)
         qFatal("collecting did not open Form2");
     return *form2;
+}
+
+CollectionWindow& TestCollectionWindow::activeCollectionWithTheBoxFocused() const {
+    CollectionWindow& form2 = openCollection({QStringLiteral("L1")});
+    form2.activateWindow();
+    if (!QTest::qWaitForWindowActive(&form2))
+        qFatal("Form2 did not become active");
+    textBox(form2).setFocus();
+    return form2;
 }
 
 void TestCollectionWindow::appendAddsLineBreakAndLine_data() {
@@ -411,6 +427,66 @@ void TestCollectionWindow::closeHandsOverOnlyAChangedText() {
 
     QVERIFY(form2->close());
     QCOMPARE(clipboardText(), clipboard);
+}
+
+void TestCollectionWindow::setKeysWorkBesideTheBoxKeys_data() {
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<bool>("overviewOpens");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Ctrl+G opens the overview")
+        << QKeySequence(Qt::CTRL | Qt::Key_G) << true << "\r\nL1x";
+    QTest::newRow("Ctrl+Z undoes the typing in the box")
+        << QKeySequence(Qt::CTRL | Qt::Key_Z) << false << "\r\nL1";
+    QTest::newRow("Ctrl+V pastes into the box")
+        << QKeySequence(Qt::CTRL | Qt::Key_V) << false << "\r\nL1xpasted";
+    QTest::newRow("Ctrl+A selects in the box, and typing replaces it")
+        << QKeySequence(QKeyCombination(Qt::CTRL | Qt::Key_A), QKeyCombination(Qt::Key_Y)) << false
+        << "y";
+}
+
+// While the collection window is active, the editor's keys for the whole set work there too,
+// and the box's own keys stay the box's: the editor's character is none of their business.
+void TestCollectionWindow::setKeysWorkBesideTheBoxKeys() {
+    QFETCH(QKeySequence, keys);
+    QFETCH(bool, overviewOpens);
+    QFETCH(QString, text);
+    CollectionWindow& form2 = activeCollectionWithTheBoxFocused();
+    QPlainTextEdit& box = textBox(form2);
+    box.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&box, QStringLiteral("x"));
+    putOnClipboard(QStringLiteral("pasted"));
+    const std::u16string editorLine = driver().editor().document().codeLine();
+
+    QTest::keySequence(form2.windowHandle(), keys);
+    QCOMPARE(visibleTopLevel(QStringLiteral("Zeichensatz")) != nullptr, overviewOpens);
+    QCOMPARE(form2.text(), text);
+    QVERIFY(driver().editor().document().codeLine() == editorLine);
+}
+
+// The box's context menu ends with the set's entries, which the keyboard reaches by their
+// letters: G adds the ready set to the collection.
+void TestCollectionWindow::contextMenuOffersTheSetEntries() {
+    CollectionWindow& form2 = activeCollectionWithTheBoxFocused();
+    QPlainTextEdit& box = textBox(form2);
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, box.viewport()->rect().center(),
+                              box.viewport()->mapToGlobal(box.viewport()->rect().center()));
+    QCoreApplication::sendEvent(box.viewport(), &request);
+    QMenu* menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu*>(
+                     visibleTopLevel(QStringLiteral("Zwischenablage_Kontextmenue")))));
+    QStringList entries;
+    for (const QAction* action : menu->actions())
+        entries << action->objectName();
+    const QStringList setEntries{QStringLiteral("men_ansicht_zeichensatz"),
+                                 QStringLiteral("men_bearbeiten_grundzeichensatz"),
+                                 QStringLiteral("men_bearbeiten_umschreiben")};
+    QCOMPARE(entries.mid(entries.size() - setEntries.size()), setEntries);
+
+    // The menu goes once an entry is chosen, before the window it belongs to.
+    const QPointer<QMenu> chosen = menu;
+    QTest::keyClick(menu, Qt::Key_G);
+    QTRY_VERIFY(!chosen);
+    QCOMPARE(form2.text().count(QStringLiteral("\r\n")), 1 + 95);
 }
 
 QTEST_MAIN(TestCollectionWindow)

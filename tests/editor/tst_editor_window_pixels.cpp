@@ -16,6 +16,9 @@ constexpr QRgb unlitRgb = 0xE0E0E0;
 constexpr QRgb litRgb = 0x0000FF;
 constexpr QRgb greyRgb = 0x808080;
 constexpr QRgb whiteRgb = 0xFFFFFF;
+// The segment the keyboard is on.
+constexpr QRgb keyboardUnlitRgb = 0xA0A0A0;
+constexpr QRgb keyboardLitRgb = 0x000080;
 
 // Left of the figure's frame: nothing is ever drawn there.
 constexpr TwipsPoint blankSpot{75, 1500};
@@ -50,6 +53,8 @@ private slots:
     void focusFrameAroundTheSegments();
     void keyboardMarkerBesideTheHighlight_data();
     void keyboardMarkerBesideTheHighlight();
+    void keyboardSegmentShowsWhatSpaceDid_data();
+    void keyboardSegmentShowsWhatSpaceDid();
 
 private:
     // The client area rendered now, and the colour at a position in twips.
@@ -224,7 +229,8 @@ void TestEditorWindowPixels::screenFollowsEveryChange() {
 }
 
 // With the focus on the figure a frame in the style's focus colour appears around the segments,
-// inside the border, on pixels where nothing else was drawn; with the focus gone, so is the frame.
+// inside the border, on pixels where nothing else was drawn, and the highlighted segment takes
+// the keyboard's colour; with the focus gone, so are both.
 void TestEditorWindowPixels::focusFrameAroundTheSegments() {
     driver().toggleSegment(5);
     driver().moveTo(
@@ -246,6 +252,10 @@ void TestEditorWindowPixels::focusFrameAroundTheSegments() {
         for (int x = 0; x < before.width(); ++x) {
             const QRgb now = focused.pixel(x, y) & 0xFFFFFFu;
             if (now == (before.pixel(x, y) & 0xFFFFFFu))
+                continue;
+            // The highlighted unlit segment's own pixels take the keyboard's colour.
+            if (now == keyboardUnlitRgb &&
+                (before.pixel(x, y) & 0xFFFFFFu) == (unlitRgb | background()))
                 continue;
             const QString where = QStringLiteral("device pixel %1, %2").arg(x).arg(y);
             QVERIFY2(now == focusColor, qPrintable(where + QStringLiteral(": ") + hex(now)));
@@ -280,7 +290,8 @@ void TestEditorWindowPixels::keyboardMarkerBesideTheHighlight_data() {
 }
 
 // While the figure has the focus, the highlighted segment carries a marker in the focus colour
-// beside its pen, lit or not; the segment's own pixels stay as the highlight paints them.
+// beside its pen, lit or not, and its own pixels take the keyboard's colours; without the focus
+// it is the pointer's highlight again, with no marker.
 void TestEditorWindowPixels::keyboardMarkerBesideTheHighlight() {
     QFETCH(int, segment);
     QFETCH(bool, isLit);
@@ -293,12 +304,13 @@ void TestEditorWindowPixels::keyboardMarkerBesideTheHighlight() {
     driver().moveTo(middle);
     QCOMPARE(driver().editor().activeSegment(), segment);
     const QRgb bg = background();
-    const QRgb segmentColor = (isLit ? litRgb : unlitRgb) | bg;
+    const QRgb pointerColor = (isLit ? litRgb : unlitRgb) | bg;
+    const QRgb keyboardColor = isLit ? keyboardLitRgb : keyboardUnlitRgb;
     const QRgb focusColor =
         driver().figure().palette().color(QPalette::Highlight).rgb() & 0xFFFFFFu;
     QVERIFY(focusColor != bg);
 
-    const auto markerShows = [&](const QImage& image, QRgb expected) {
+    const auto markerShows = [&](const QImage& image, QRgb expected, QRgb segmentColor) {
         for (const QPoint& p : {oneSide, otherSide}) {
             const QRgb color = pixelAt(image, {p.x(), p.y()});
             if (color != expected) {
@@ -309,15 +321,52 @@ void TestEditorWindowPixels::keyboardMarkerBesideTheHighlight() {
         }
         return pixelAt(image, middle) == segmentColor;
     };
-    QVERIFY(markerShows(render(), bg)); // the pointer alone shows no marker
+    QVERIFY(markerShows(render(), bg, pointerColor)); // the pointer alone shows no marker
 
     driver().figure().setFocus(Qt::TabFocusReason);
     QVERIFY(driver().figure().hasFocus());
-    QVERIFY(markerShows(render(), focusColor));
+    QVERIFY(markerShows(render(), focusColor, keyboardColor));
 
     driver().pressKey(Qt::Key_Tab);
     QVERIFY(!driver().figure().hasFocus());
-    QVERIFY(markerShows(render(), bg));
+    QVERIFY(markerShows(render(), bg, pointerColor));
+}
+
+void TestEditorWindowPixels::keyboardSegmentShowsWhatSpaceDid_data() {
+    QTest::addColumn<int>("segment");
+    QTest::addColumn<int>("key");
+    QTest::newRow("middle bar, then right") << 5 << int(Qt::Key_Right);
+    QTest::newRow("lower-left diagonal, then up") << 6 << int(Qt::Key_Up);
+    QTest::newRow("upper-right side, then down") << 11 << int(Qt::Key_Down);
+    QTest::newRow("bottom bar, then left") << 12 << int(Qt::Key_Left);
+}
+
+// With the keyboard on a segment, Space shows on the segment itself: the keyboard's unlit colour
+// turns into its lit one and back, each far from the other. An arrow key then leaves the segment
+// in its plain colour and puts the keyboard's on the next.
+void TestEditorWindowPixels::keyboardSegmentShowsWhatSpaceDid() {
+    QFETCH(int, segment);
+    QFETCH(int, key);
+    const TwipsPoint middle = segmentMiddles[static_cast<size_t>(segment)];
+    driver().moveTo(middle);
+    driver().figure().setFocus(Qt::TabFocusReason);
+    QVERIFY(driver().figure().hasFocus());
+    QCOMPARE(pixelAt(render(), middle), keyboardUnlitRgb);
+
+    driver().pressKey(Qt::Key_Space);
+    QVERIFY(driver().editor().document().isLit(segment));
+    QCOMPARE(pixelAt(render(), middle), keyboardLitRgb);
+    driver().pressKey(Qt::Key_Space);
+    QVERIFY(!driver().editor().document().isLit(segment));
+    QCOMPARE(pixelAt(render(), middle), keyboardUnlitRgb);
+    driver().pressKey(Qt::Key_Space);
+
+    driver().pressKey(static_cast<Qt::Key>(key));
+    const int next = driver().editor().activeSegment();
+    QVERIFY(next != segment && next != noSegment);
+    const QImage moved = render();
+    QCOMPARE(pixelAt(moved, middle), litRgb);
+    QCOMPARE(pixelAt(moved, segmentMiddles[static_cast<size_t>(next)]), keyboardUnlitRgb);
 }
 
 QTEST_MAIN(TestEditorWindowPixels)

@@ -144,8 +144,9 @@ void TestAccessibleAnnouncements::arrowsMoveTheFocusFromSegmentToSegment() {
     heard().clear();
     for (Qt::Key key : {Qt::Key_Up, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right})
         d->pressKey(key);
-    // Up to 13, then 9 and 11; at the edge the highlight stays and nothing new is said.
-    QCOMPARE(focusesHeard(), (std::vector<QAccessibleInterface*>{item(13), item(9), item(11)}));
+    // Up to 13, then 9 and 11; from the end of the row round to its start, 7, said as any move.
+    QCOMPARE(focusesHeard(),
+             (std::vector<QAccessibleInterface*>{item(13), item(9), item(11), item(7)}));
 
     heard().clear();
     d->moveTo(figureCentre); // the pointer leaves no segment highlighted: the figure has it

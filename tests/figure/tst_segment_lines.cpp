@@ -9,12 +9,15 @@
 
 using namespace glyphor;
 
+Q_DECLARE_METATYPE(glyphor::Highlight)
+
 class TestSegmentLines : public QObject {
     Q_OBJECT
 
 private slots:
     void geometry_data();
     void geometry();
+    void pen_data();
     void pen();
     void borderLines();
 };
@@ -47,8 +50,9 @@ void TestSegmentLines::geometry() {
     QFETCH(int, y2);
     // Lit or highlighted, a segment stays where it is.
     for (const bool lit : {false, true}) {
-        for (const bool highlighted : {false, true}) {
-            const LineRecord line = segmentLine(index, lit, highlighted);
+        for (const Highlight highlight :
+             {Highlight::none, Highlight::pointer, Highlight::keyboard}) {
+            const LineRecord line = segmentLine(index, lit, highlight);
             QCOMPARE(line.x1, x1);
             QCOMPARE(line.y1, y1);
             QCOMPARE(line.x2, x2);
@@ -57,17 +61,36 @@ void TestSegmentLines::geometry() {
     }
 }
 
-// A dashed pen ten pixels wide; the highlight merges (draw mode 15), anything else copies (13).
+void TestSegmentLines::pen_data() {
+    QTest::addColumn<bool>("lit");
+    QTest::addColumn<Highlight>("highlight");
+    QTest::addColumn<Color>("color");
+    QTest::addColumn<int>("drawMode");
+    // Colours as 0x00BBGGRR. The pointer's highlight merges its colour with the pixels beneath
+    // (draw mode 15); everything else copies (13). The keyboard's has colours of its own.
+    QTest::newRow("unlit") << false << Highlight::none << Color{0x00E0E0E0} << 13;
+    QTest::newRow("lit") << true << Highlight::none << Color{0x00FF0000} << 13;
+    QTest::newRow("unlit under the pointer")
+        << false << Highlight::pointer << Color{0x00E0E0E0} << 15;
+    QTest::newRow("lit under the pointer") << true << Highlight::pointer << Color{0x00FF0000} << 15;
+    QTest::newRow("unlit under the keyboard")
+        << false << Highlight::keyboard << Color{0x00A0A0A0} << 13;
+    QTest::newRow("lit under the keyboard")
+        << true << Highlight::keyboard << Color{0x00800000} << 13;
+}
+
+// A dashed pen ten pixels wide, the colour and draw mode of the segment's state.
 void TestSegmentLines::pen() {
+    QFETCH(bool, lit);
+    QFETCH(Highlight, highlight);
+    QFETCH(Color, color);
+    QFETCH(int, drawMode);
     for (int i = 0; i < segmentCount; ++i) {
-        for (const bool lit : {false, true}) {
-            QCOMPARE(segmentLine(i, lit, false).borderWidth, 10);
-            QCOMPARE(segmentLine(i, lit, false).borderStyle, dashStyle);
-            QCOMPARE(segmentLine(i, lit, false).drawMode, 13);
-            QCOMPARE(segmentLine(i, lit, true).drawMode, 15);
-        }
-        QCOMPARE(segmentLine(i, false, false).borderColor, Color{0x00E0E0E0});
-        QCOMPARE(segmentLine(i, true, true).borderColor, Color{0x00FF0000});
+        const LineRecord line = segmentLine(i, lit, highlight);
+        QCOMPARE(line.borderWidth, 10);
+        QCOMPARE(line.borderStyle, dashStyle);
+        QCOMPARE(line.borderColor, color);
+        QCOMPARE(line.drawMode, drawMode);
     }
 }
 

@@ -62,18 +62,20 @@ int segmentsApart(CodeBytes a, CodeBytes b) {
            std::popcount(unsigned(a.second ^ b.second));
 }
 
-bool isDigitOrCapital(char16_t code) {
-    return (code >= u'0' && code <= u'9') || (code >= u'A' && code <= u'Z');
+bool isDigitOrLetter(char16_t code) {
+    return (code >= u'0' && code <= u'9') || (code >= u'A' && code <= u'Z') ||
+           (code >= u'a' && code <= u'z');
 }
 
-bool isLowerCase(char16_t code) {
-    return code >= u'a' && code <= u'z';
-}
-
-bool isListedAlike(char16_t a, char16_t b) {
-    return std::ranges::any_of(alikeDigitsAndCapitals, [a, b](const AlikePair& pair) {
+// How often a pair of characters is on the list of those drawn alike, in either order.
+qsizetype timesListedAlike(char16_t a, char16_t b) {
+    return std::ranges::count_if(alikeDigitsAndLetters, [a, b](const AlikePair& pair) {
         return (pair.first == a && pair.second == b) || (pair.first == b && pair.second == a);
     });
+}
+
+QString pairShown(char16_t a, char16_t b) {
+    return QString::fromLatin1(shown(a) + " and " + shown(b));
 }
 
 // Every printable ASCII character in order, as a name list's text.
@@ -126,8 +128,9 @@ private slots:
     void mirrorImages();
     void readsBackInEveryForm_data();
     void readsBackInEveryForm();
-    void digitsAndCapitalsTellApart();
-    void lowerCaseLettersTellApart();
+    void digitsAndLettersTellApart();
+    void noTwoCharactersAlike();
+    void alikeListIsShortAndOfDigitsAndLetters();
     void missingCharacters_data();
     void missingCharacters();
     void proposedNextName_data();
@@ -174,18 +177,28 @@ void TestReadySet::designedShapes_data() {
         << u'K' << QList<int>{7, 4, 9, 14};
     QTest::newRow("N: outer sides, upper-left and lower-right diagonals")
         << u'N' << QList<int>{7, 4, 11, 8, 1, 14};
-    QTest::newRow("0: outer frame, upper-right and lower-left diagonals")
-        << u'0' << QList<int>{3, 15, 7, 4, 11, 8, 0, 12, 9, 6};
-    QTest::newRow("6: left half of the top bar, left sides, middle, lower right, bottom")
-        << u'6' << QList<int>{3, 7, 4, 5, 10, 8, 0, 12};
-    QTest::newRow("9: top, upper left, right sides, middle, right half of the bottom bar")
-        << u'9' << QList<int>{3, 15, 7, 11, 8, 5, 10, 12};
+    QTest::newRow("0: the outer frame alone") << u'0' << QList<int>{3, 15, 7, 4, 11, 8, 0, 12};
+    QTest::newRow("6: top, upper-right diagonal, middle, lower sides, bottom")
+        << u'6' << QList<int>{3, 15, 9, 5, 10, 4, 8, 0, 12};
+    QTest::newRow("9: top, upper sides, middle, lower-left diagonal, bottom")
+        << u'9' << QList<int>{3, 15, 7, 11, 5, 10, 6, 0, 12};
+    QTest::newRow("e: left half of the top bar, left sides, upper centre, left middle, bottom")
+        << u'e' << QList<int>{3, 7, 4, 13, 5, 0, 12};
+    QTest::newRow("s: right halves of the bars, upper centre, lower right")
+        << u's' << QList<int>{15, 13, 10, 8, 12};
+    QTest::newRow("v: the upper diagonals") << u'v' << QList<int>{1, 9};
+    QTest::newRow("V: upper sides, upper diagonals, lower centre")
+        << u'V' << QList<int>{7, 11, 1, 9, 2};
+    QTest::newRow("k: centre strokes, upper-right and lower-right diagonals")
+        << u'k' << QList<int>{13, 2, 9, 14};
+    QTest::newRow("~: upper left, upper diagonals") << u'~' << QList<int>{7, 1, 9};
     QTest::newRow("[: left halves of the bars, left sides") << u'[' << QList<int>{3, 7, 4, 0};
     QTest::newRow("]: right halves of the bars, right sides") << u']' << QList<int>{15, 11, 8, 12};
     QTest::newRow("?: top, upper right, right half of the middle, lower centre")
         << u'?' << QList<int>{3, 15, 11, 10, 2};
-    QTest::newRow(":: left halves of the middle and bottom bars") << u':' << QList<int>{5, 0};
-    QTest::newRow("r: lower left, middle") << u'r' << QList<int>{4, 5, 10};
+    QTest::newRow(":: the centre strokes") << u':' << QList<int>{13, 2};
+    QTest::newRow("|: the left sides") << u'|' << QList<int>{7, 4};
+    QTest::newRow("r: lower left, left half of the middle") << u'r' << QList<int>{4, 5};
     QTest::newRow("': upper centre stroke") << u'\'' << QList<int>{13};
     QTest::newRow(">: upper-left and lower-left diagonals") << u'>' << QList<int>{1, 6};
 }
@@ -251,60 +264,59 @@ void TestReadySet::readsBackInEveryForm() {
     QCOMPARE(read->segments, ready->segments);
 }
 
-// Any two digits or capitals differ in at least two segments, but for the pairs listed as drawn
-// alike; a listed pair still differs, in exactly one, and a pair that no longer needs its place
-// on the list fails too.
-void TestReadySet::digitsAndCapitalsTellApart() {
+// Any two of the 62 digits and letters differ in at least two segments, but for the pairs listed
+// as drawn alike; a listed pair that has come to differ in two or more fails too, so that the
+// list says only what is so.
+void TestReadySet::digitsAndLettersTellApart() {
+    QStringList faults;
+    const auto set = readySet();
+    int digitsAndLetters = 0;
+    for (auto a = set.begin(); a != set.end(); ++a) {
+        if (!isDigitOrLetter(a->code))
+            continue;
+        ++digitsAndLetters;
+        for (auto b = std::next(a); b != set.end(); ++b) {
+            if (!isDigitOrLetter(b->code))
+                continue;
+            const int apart = segmentsApart(a->segments, b->segments);
+            const bool listed = timesListedAlike(a->code, b->code) > 0;
+            if (listed != (apart < 2))
+                faults << QStringLiteral("%1 are %2 segment(s) apart%3")
+                              .arg(pairShown(a->code, b->code))
+                              .arg(apart)
+                              .arg(listed ? QStringLiteral(", but listed as alike") : QString());
+        }
+    }
+    QCOMPARE(digitsAndLetters, 62);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+// No two of the 95 characters light the same segments, but for listed pairs.
+void TestReadySet::noTwoCharactersAlike() {
     QStringList faults;
     const auto set = readySet();
     for (auto a = set.begin(); a != set.end(); ++a) {
         for (auto b = std::next(a); b != set.end(); ++b) {
-            if (!isDigitOrCapital(a->code) || !isDigitOrCapital(b->code))
-                continue;
-            const int apart = segmentsApart(a->segments, b->segments);
-            const bool listed = isListedAlike(a->code, b->code);
-            if ((listed && apart != 1) || (!listed && apart < 2))
-                faults << QStringLiteral("%1 and %2 are %3 segment(s) apart")
-                              .arg(QString::fromLatin1(shown(a->code)),
-                                   QString::fromLatin1(shown(b->code)))
-                              .arg(apart);
+            if (a->segments == b->segments && timesListedAlike(a->code, b->code) == 0)
+                faults << pairShown(a->code, b->code);
         }
     }
-    for (const AlikePair& pair : alikeDigitsAndCapitals) {
-        if (!isDigitOrCapital(pair.first) || !isDigitOrCapital(pair.second))
-            faults << QStringLiteral("%1 and %2 are listed, but not both digits or capitals")
-                          .arg(QString::fromLatin1(shown(pair.first)),
-                               QString::fromLatin1(shown(pair.second)));
-    }
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    QVERIFY2(faults.isEmpty(),
+             qPrintable(QStringLiteral("drawn alike: ") + faults.join(QStringLiteral("; "))));
 }
 
-// No two lower-case letters share a shape, and each differs from its capital but for the letters
-// listed as drawn like it, which are exactly their capitals.
-void TestReadySet::lowerCaseLettersTellApart() {
+// The list of pairs drawn alike holds at most ten, each of two different digits or letters and
+// listed once.
+void TestReadySet::alikeListIsShortAndOfDigitsAndLetters() {
+    QVERIFY(alikeDigitsAndLetters.size() <= 10);
     QStringList faults;
-    for (char16_t a = u'a'; a <= u'z'; ++a) {
-        const ReadyCharacter* lower = readyFor(a);
-        const ReadyCharacter* capital = readyFor(static_cast<char16_t>(a - u'a' + u'A'));
-        QVERIFY(lower && capital);
-        for (char16_t b = static_cast<char16_t>(a + 1); b <= u'z'; ++b) {
-            const ReadyCharacter* other = readyFor(b);
-            QVERIFY(other);
-            if (lower->segments == other->segments)
-                faults << QStringLiteral("%1 and %2 look the same")
-                              .arg(QString::fromLatin1(shown(a)), QString::fromLatin1(shown(b)));
-        }
-        const bool listed = lowerCaseAsCapitals.find(a) != lowerCaseAsCapitals.npos;
-        if (listed != (lower->segments == capital->segments))
-            faults << QString::fromLatin1(shown(a)) +
-                          (listed
-                               ? QStringLiteral(" is listed as drawn like its capital, but is not")
-                               : QStringLiteral(" looks like its capital"));
-    }
-    for (const char16_t listed : lowerCaseAsCapitals) {
-        if (!isLowerCase(listed))
-            faults << QString::fromLatin1(shown(listed)) +
-                          QStringLiteral(" is no lower-case letter");
+    for (const AlikePair& pair : alikeDigitsAndLetters) {
+        if (!isDigitOrLetter(pair.first) || !isDigitOrLetter(pair.second) ||
+            pair.first == pair.second)
+            faults << pairShown(pair.first, pair.second) +
+                          QStringLiteral(" are not two digits or letters");
+        if (timesListedAlike(pair.first, pair.second) != 1)
+            faults << pairShown(pair.first, pair.second) + QStringLiteral(" are listed twice");
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <array>
+#include <cstdlib>
 #include <vector>
 
 using namespace glyphor;
@@ -45,8 +46,8 @@ Direction opposite(Direction direction) {
 
 } // namespace
 
-// Arrow keys over the figure: where each arrow leads, that it never leads backwards, that the
-// opposite arrow leads back, and that a user can get from any segment to any other.
+// Arrow keys over the figure: where each arrow leads, that it runs round a line of the figure,
+// that the opposite arrow leads back, and that a user can get from any segment to any other.
 class TestSegmentNavigation : public QObject {
     Q_OBJECT
 
@@ -55,7 +56,7 @@ private slots:
     void moves();
     void firstSegment_data();
     void firstSegment();
-    void everyMoveGoesTheArrowsWay();
+    void everyArrowRunsRoundALine();
     void oppositeArrowLeadsBack();
     void everySegmentReachesEveryOther();
 };
@@ -65,33 +66,33 @@ void TestSegmentNavigation::moves_data() {
     QTest::addColumn<Direction>("direction");
     QTest::addColumn<int>("to");
 
-    QTest::newRow("top bar, left half to right half") << 3 << Direction::Right << 15;
-    QTest::newRow("top bar, right half to left half") << 15 << Direction::Left << 3;
-    QTest::newRow("upper diagonal to upper centre stroke") << 1 << Direction::Right << 13;
-    QTest::newRow("upper centre stroke to upper-right diagonal") << 13 << Direction::Right << 9;
-    QTest::newRow("upper-right diagonal to upper-right side") << 9 << Direction::Right << 11;
-    QTest::newRow("upper-left side down to lower-left side") << 7 << Direction::Down << 4;
-    QTest::newRow("lower-right side up to upper-right side") << 8 << Direction::Up << 11;
-    QTest::newRow("upper diagonal down to middle bar") << 1 << Direction::Down << 5;
-    QTest::newRow("middle bar down to lower diagonal") << 5 << Direction::Down << 6;
-    QTest::newRow("lower diagonal down to bottom bar") << 6 << Direction::Down << 0;
-    QTest::newRow("middle bar, left half to right half") << 5 << Direction::Right << 10;
-    // Straight on wins over a middle bar that is nearer but off to the side.
-    QTest::newRow("upper centre stroke down to lower one") << 13 << Direction::Down << 2;
-    QTest::newRow("lower centre stroke up to upper one") << 2 << Direction::Up << 13;
-    // The bar halves lead to the diagonals straight above or below them, and back only there:
-    // the centre strokes and the sides find nothing left that way.
-    QTest::newRow("bottom bar up to lower diagonal") << 0 << Direction::Up << 6;
-    QTest::newRow("top bar down to upper diagonal") << 15 << Direction::Down << 9;
-    QTest::newRow("lower centre stroke down stays") << 2 << Direction::Down << 2;
-    QTest::newRow("upper centre stroke up stays") << 13 << Direction::Up << 13;
-    QTest::newRow("upper-left side up stays") << 7 << Direction::Up << 7;
-    QTest::newRow("lower-right side down stays") << 8 << Direction::Down << 8;
-    // Nothing lies that way within 45 degrees: the highlight stays.
-    QTest::newRow("top bar up stays") << 3 << Direction::Up << 3;
-    QTest::newRow("upper-right side right stays") << 11 << Direction::Right << 11;
-    QTest::newRow("bottom bar down stays") << 12 << Direction::Down << 12;
-    QTest::newRow("middle bar left stays, the sides are too steep") << 5 << Direction::Left << 5;
+    // Where Left, Right, Up and Down lead from each segment. The rows: the top bar (3, 15); the
+    // upper sides, diagonals and centre stroke (7, 1, 13, 9, 11); the middle bar (5, 10); their
+    // lower ones (4, 6, 2, 14, 8); the bottom bar (0, 12). The columns: the left sides (7, 4);
+    // the left bar halves with the left diagonals (3, 1, 5, 6, 0); the centre strokes (13, 2);
+    // the right ones (15, 9, 10, 14, 12); the right sides (11, 8). From the end of a row or
+    // column an arrow goes round to its other end.
+    struct Moves {
+        int from;
+        const char* name;
+        int left, right, up, down;
+    };
+    const Moves table[] = {
+        {0, "bottom bar, left half", 12, 12, 6, 3},   {1, "upper-left diagonal", 7, 13, 3, 5},
+        {2, "lower centre stroke", 6, 14, 13, 13},    {3, "top bar, left half", 15, 15, 0, 1},
+        {4, "lower-left side", 8, 6, 7, 7},           {5, "middle bar, left half", 10, 10, 1, 6},
+        {6, "lower-left diagonal", 4, 2, 5, 0},       {7, "upper-left side", 11, 1, 4, 4},
+        {8, "lower-right side", 14, 4, 11, 11},       {9, "upper-right diagonal", 13, 11, 15, 10},
+        {10, "middle bar, right half", 5, 5, 9, 14},  {11, "upper-right side", 9, 7, 8, 8},
+        {12, "bottom bar, right half", 0, 0, 14, 15}, {13, "upper centre stroke", 1, 9, 2, 2},
+        {14, "lower-right diagonal", 2, 8, 10, 12},   {15, "top bar, right half", 3, 3, 12, 9},
+    };
+    for (const Moves& m : table) {
+        for (const auto& [direction, to] :
+             {std::pair{Direction::Left, m.left}, std::pair{Direction::Right, m.right},
+              std::pair{Direction::Up, m.up}, std::pair{Direction::Down, m.down}})
+            QTest::addRow("%s, %s", m.name, nameOf(direction)) << m.from << direction << to;
+    }
 }
 
 void TestSegmentNavigation::moves() {
@@ -117,23 +118,41 @@ void TestSegmentNavigation::firstSegment() {
     QCOMPARE(glyphor::firstSegment(direction), segment);
 }
 
-void TestSegmentNavigation::everyMoveGoesTheArrowsWay() {
-    for (int from = 0; from < segmentCount; ++from) {
+// Pressed again and again, an arrow runs round a line of the figure and comes back where it
+// began: every step goes the arrow's way, within 45 degrees of it, but one, the step round from
+// the far end to the near one. No arrow stays.
+void TestSegmentNavigation::everyArrowRunsRoundALine() {
+    for (int start = 0; start < segmentCount; ++start) {
         for (Direction direction : directions) {
-            const int to = neighbourOf(from, direction);
-            QVERIFY(to >= 0 && to < segmentCount);
-            if (to == from)
-                continue;
-            const TwipsPoint a = segmentMiddle(from);
-            const TwipsPoint b = segmentMiddle(to);
-            const double along = direction == Direction::Left    ? a.x - b.x
-                                 : direction == Direction::Right ? b.x - a.x
-                                 : direction == Direction::Up    ? a.y - b.y
-                                                                 : b.y - a.y;
-            QVERIFY2(along > 0, qPrintable(QStringLiteral("%1 %2 gives %3")
-                                               .arg(from)
-                                               .arg(QLatin1String(nameOf(direction)))
-                                               .arg(to)));
+            int from = start;
+            int stepsBack = 0;
+            for (int steps = 1;; ++steps) {
+                const int to = neighbourOf(from, direction);
+                const QString where = QStringLiteral("%1 %2 gives %3")
+                                          .arg(from)
+                                          .arg(QLatin1String(nameOf(direction)))
+                                          .arg(to);
+                QVERIFY2(to >= 0 && to < segmentCount && to != from, qPrintable(where));
+                const TwipsPoint a = segmentMiddle(from);
+                const TwipsPoint b = segmentMiddle(to);
+                const bool horizontal =
+                    direction == Direction::Left || direction == Direction::Right;
+                const bool forward = direction == Direction::Right || direction == Direction::Down;
+                const int along = (horizontal ? b.x - a.x : b.y - a.y) * (forward ? 1 : -1);
+                const int across = std::abs(horizontal ? b.y - a.y : b.x - a.x);
+                if (along < 0)
+                    ++stepsBack;
+                else
+                    QVERIFY2(along > 0 && across <= along, qPrintable(where));
+                from = to;
+                if (from == start)
+                    break;
+                QVERIFY2(steps < segmentCount, qPrintable(where + QStringLiteral(": no way back")));
+            }
+            QVERIFY2(stepsBack == 1, qPrintable(QStringLiteral("%1 %2 goes round %3 times")
+                                                    .arg(start)
+                                                    .arg(QLatin1String(nameOf(direction)))
+                                                    .arg(stepsBack)));
         }
     }
 }

@@ -3,10 +3,12 @@
 // change, and opening a glyph in the editor by a click or by Enter.
 
 #include "collection/CollectionWindow.h"
+#include "model/ReadySet.h"
 #include "overview/GlyphGrid.h"
 #include "overview/GlyphPainter.h"
 #include "overview/OverviewWindow.h"
 #include "overview/PreviewRow.h"
+#include "set/SetModel.h"
 #include "tests/support/EditorTest.h"
 
 #include <QAccessible>
@@ -16,12 +18,16 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QToolTip>
+
+#include <memory>
 
 using namespace glyphor;
 using namespace glyphor::test;
@@ -80,6 +86,7 @@ class TestOverviewWindow : public EditorTest {
 
 private slots:
     void menuOpensOneWindow();
+    void firstOpensLargeEnoughForTheReadySet();
     void glyphsShowTheirLitSegments();
     void skippedLinesAndRepeats_data();
     void skippedLinesAndRepeats();
@@ -635,6 +642,22 @@ void TestOverviewWindow::glyphsSayTheirBytes_data() {
     QTest::newRow("repeats keep their mark") << "<b>: 1,2\r\n<b>: 0,0"
                                              << QStringList{"<b>: 1,2 — 1, 2 (hex 1, 2) (doppelt)",
                                                             "<b>: 0,0 — 0, 0 (hex 0, 0) (doppelt)"};
+    // A long name is shortened to its first 39 characters and "…" where it stands in the line;
+    // a line still long after that, at its end; the bytes always follow.
+    const QString longName(200'000, u'N');
+    const QString shortName = QString(39, u'N') + QStringLiteral("…");
+    QTest::newRow("a pair with a long name")
+        << longName + ": 1,2" << QStringList{shortName + ": 1,2 — 1, 2 (hex 1, 2)"};
+    QTest::newRow("a line with code and a long name")
+        << "Case \"" + longName + "\": i2cOut 176 : i2cOut 66"
+        << QStringList{"Case \"" + shortName + "\": i2cOut 176 : i2cOut 66 — 176, 66 (hex B0, 42)"};
+    QTest::newRow("a name of 40 characters stands whole")
+        << QString(40, u'N') + ": 1,2"
+        << QStringList{QString(40, u'N') + ": 1,2 — 1, 2 (hex 1, 2)"};
+    const QString code = QStringLiteral("Case \"K\": i2cOut 176 : i2cOut 66 '");
+    QTest::newRow("a long comment, the line shortened at its end")
+        << code + QString(500, u'c')
+        << QStringList{code + QString(119 - code.size(), u'c') + "… — 176, 66 (hex B0, 42)"};
 }
 
 void TestOverviewWindow::glyphsSayTheirBytes() {
@@ -1004,6 +1027,24 @@ void TestOverviewWindow::otherCharactersEndTheLink() {
     QVERIFY(entry.isEnabled());
     collection.close();
     QTRY_VERIFY(!entry.isEnabled());
+}
+
+// Before the screen has a say, a new overview shows the whole ready set, its 95 glyphs, with no
+// need to scroll: all its grid's rows fit its view.
+void TestOverviewWindow::firstOpensLargeEnoughForTheReadySet() {
+    QStringList lines;
+    for (const ReadyCharacter& ready : readySet())
+        lines << QString::fromStdU16String(
+            codeLine(std::u16string(1, ready.code), ready.segments, OutputFormat::Decimal));
+    putOnClipboard(lines.join(QStringLiteral("\r\n")));
+    SetModel set;
+    const std::unique_ptr<OverviewWindow> overview = std::make_unique<OverviewWindow>(set);
+    overview->show();
+    QVERIFY(QTest::qWaitForWindowExposed(overview.get()));
+    QTRY_COMPARE(overview->grid().glyphCount(), 95);
+    auto& view = requireChild<QScrollArea>(*overview, QStringLiteral("Glyphen_Rollbereich"));
+    QCOMPARE(view.verticalScrollBar()->maximum(), 0);
+    QVERIFY(overview->grid().heightForWidth(view.viewport()->width()) <= view.viewport()->height());
 }
 
 QTEST_MAIN(TestOverviewWindow)

@@ -24,6 +24,19 @@ std::vector<ReadCharacter> readingsOf(const CollectionLine& line, Format reading
     return readings;
 }
 
+// A glyph's line as its description shows it: a name of more than 40 characters cut to its first
+// 39 and an ellipsis where the name first stands in the line, then a line of more than 120
+// characters cut so at its end.
+QString shownLine(QString line, const QString& name) {
+    const QChar ellipsis(0x2026);
+    if (name.size() > 40) {
+        const qsizetype at = line.indexOf(name);
+        if (at >= 0)
+            line = line.left(at) + name.left(39) + ellipsis + line.mid(at + name.size());
+    }
+    return line.size() > 120 ? line.left(119) + ellipsis : line;
+}
+
 QString upperHex(int value) {
     return QString::number(value, 16).toUpper();
 }
@@ -65,8 +78,8 @@ QList<QStringList> ReferenceOverview::descriptions(const std::vector<ReferenceGl
             // In one go: the line may hold "%2" itself.
             QString text =
                 QStringLiteral("%1 — %2, %3 (hex %4, %5)")
-                    .arg(glyph.text, QString::number(read.first), QString::number(read.second),
-                         upperHex(read.first), upperHex(read.second));
+                    .arg(shownLine(glyph.text, read.name), QString::number(read.first),
+                         QString::number(read.second), upperHex(read.first), upperHex(read.second));
             if (names.value(read.name) > 1)
                 text += QStringLiteral(" (doppelt)");
             if (openKey && *openKey == glyph.key)
