@@ -1,6 +1,16 @@
 #include "proposal/ProposalStore.h"
 
+#include <QChar>
+
 namespace glyphor {
+
+std::optional<char32_t> onlyCodePoint(std::u16string_view text) {
+    if (text.size() == 1 && !QChar::isSurrogate(text[0]))
+        return text[0];
+    if (text.size() == 2 && QChar::isHighSurrogate(text[0]) && QChar::isLowSurrogate(text[1]))
+        return QChar::surrogateToUcs4(text[0], text[1]);
+    return std::nullopt;
+}
 
 ProposalStore::ProposalStore() = default;
 ProposalStore::~ProposalStore() = default;

@@ -5,9 +5,13 @@
 #include "proposal/SegmentChooser.h"
 
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 
 namespace glyphor {
+
+// The text's code point when it holds exactly one: one unit, or a pair of surrogates.
+std::optional<char32_t> onlyCodePoint(std::u16string_view text);
 
 // The proposals of a run: each character's proposal is made the first time it is asked for and
 // kept until the program ends, whoever asks (the editor's entry, the preview). The face is
