@@ -75,25 +75,38 @@ double distanceToSegment(double x, double y, const SegmentEnds& ends) {
     return std::hypot(x - (ends.x1 + t * dx), y - (ends.y1 + t * dy));
 }
 
+using InkGrid = std::vector<std::uint8_t>;
+
 // The least ink within a box of the given reach round each cell: the ink thinned by the reach.
-QImage thinned(const QImage& ink, int reachX, int reachY) {
-    const auto pass = [](const QImage& from, int dx, int dy, int reach) {
-        QImage to = from.copy();
-        for (int row = 0; row < from.height(); ++row) {
-            for (int column = 0; column < from.width(); ++column) {
-                int least = qAlpha(from.pixel(column, row));
+InkGrid thinned(const InkGrid& ink, int reachX, int reachY) {
+    const auto pass = [](const InkGrid& from, int dx, int dy, int reach) {
+        InkGrid to(from.size());
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                int least = from[static_cast<size_t>(row * columns + column)];
                 for (int step = -reach; step <= reach && least > 0; ++step) {
                     const int x = column + step * dx;
                     const int y = row + step * dy;
-                    const bool inside = x >= 0 && y >= 0 && x < from.width() && y < from.height();
-                    least = std::min(least, inside ? qAlpha(from.pixel(x, y)) : 0);
+                    const bool inside = x >= 0 && y >= 0 && x < columns && y < rows;
+                    least = std::min<int>(least, inside ? from[static_cast<size_t>(y * columns + x)] : 0);
                 }
-                to.setPixel(column, row, qRgba(least, least, least, least));
+                to[static_cast<size_t>(row * columns + column)] = static_cast<std::uint8_t>(least);
             }
         }
         return to;
     };
     return pass(pass(ink, 1, 0, reachX), 0, 1, reachY);
+}
+
+// The ink of a painted grid, added to what the grid holds already.
+void addInk(InkGrid& ink, const QImage& painted) {
+    for (int row = 0; row < rows; ++row) {
+        const auto* line = reinterpret_cast<const QRgb*>(painted.constScanLine(row));
+        for (int column = 0; column < columns; ++column) {
+            std::uint8_t& cell = ink[static_cast<size_t>(row * columns + column)];
+            cell = static_cast<std::uint8_t>(std::min(255, cell + qAlpha(line[column])));
+        }
+    }
 }
 
 } // namespace
@@ -136,7 +149,7 @@ SegmentChooser::SegmentChooser() : nearSegments_(static_cast<size_t>(columns * r
     }
 }
 
-QImage SegmentChooser::inkOnFigure(const GlyphInk& glyph) const {
+SegmentChooser::InkGrid SegmentChooser::inkOnFigure(const GlyphInk& glyph) const {
     const double cap = glyph.capHeight;
     const double stroke = strokeShare * cap;
     const QRectF bounds = glyph.outline.boundingRect();
@@ -153,35 +166,34 @@ QImage SegmentChooser::inkOnFigure(const GlyphInk& glyph) const {
     const double overshoot = overshootShare * cap;
     const double far = 4 * cap;
 
-    const auto painted = [&](const QImage& onto, const QTransform& fold, const QRectF& part) {
-        QImage ink = onto;
-        QPainter painter(&ink);
+    const auto painted = [&](const QTransform& fold, const QRectF& part) {
+        QImage image(columns, rows, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setCompositionMode(QPainter::CompositionMode_Plus);
         painter.setTransform(fold * toGrid);
         painter.setClipRect(part);
         painter.fillPath(glyph.outline, Qt::white);
-        return ink;
+        return image;
     };
-    QImage empty(columns, rows, QImage::Format_ARGB32_Premultiplied);
-    empty.fill(Qt::transparent);
     // The body, thinned; then, as they are, the ink above folded down about the capital height
     // and the ink below folded up about the baseline: marks are small, thinning would lose them.
-    QImage ink = thinned(
-        painted(empty, QTransform(), QRectF(-far, -cap - overshoot, 2 * far, cap + 2 * overshoot)),
-        static_cast<int>(std::lround(thinningShare * stroke * scaleX / cellSize)),
-        static_cast<int>(std::lround(thinningShare * stroke * scaleY / cellSize)));
-    ink = painted(ink, QTransform(1, 0, 0, -foldGain, 0, -(1 + foldGain) * cap),
-                  QRectF(-far, -far, 2 * far, far - cap - overshoot));
-    return painted(ink, QTransform(1, 0, 0, -foldGain, 0, 0),
-                   QRectF(-far, overshoot, 2 * far, far));
+    InkGrid body(static_cast<size_t>(columns * rows), 0);
+    addInk(body, painted(QTransform(), QRectF(-far, -cap - overshoot, 2 * far, cap + 2 * overshoot)));
+    InkGrid ink = thinned(body,
+                          static_cast<int>(std::lround(thinningShare * stroke * scaleX / cellSize)),
+                          static_cast<int>(std::lround(thinningShare * stroke * scaleY / cellSize)));
+    addInk(ink, painted(QTransform(1, 0, 0, -foldGain, 0, -(1 + foldGain) * cap),
+                        QRectF(-far, -far, 2 * far, far - cap - overshoot)));
+    addInk(ink, painted(QTransform(1, 0, 0, -foldGain, 0, 0), QRectF(-far, overshoot, 2 * far, far)));
+    return ink;
 }
 
-std::array<double, segmentCount> SegmentChooser::coverage(const QImage& ink) const {
+std::array<double, segmentCount> SegmentChooser::coverage(const InkGrid& ink) const {
     const auto inkAt = [&ink](int column, int row) {
-        if (column < 0 || row < 0 || column >= ink.width() || row >= ink.height())
+        if (column < 0 || row < 0 || column >= columns || row >= rows)
             return 0;
-        return qAlpha(ink.pixel(column, row));
+        return static_cast<int>(ink[static_cast<size_t>(row * columns + column)]);
     };
     std::array<double, segmentCount> result{};
     for (int segment = 0; segment < segmentCount; ++segment) {
@@ -199,7 +211,7 @@ std::array<double, segmentCount> SegmentChooser::coverage(const QImage& ink) con
 }
 
 CodeBytes SegmentChooser::choose(const GlyphInk& glyph) const {
-    const QImage ink = inkOnFigure(glyph);
+    const InkGrid ink = inkOnFigure(glyph);
     const std::array<double, segmentCount> covered = coverage(ink);
 
     // The ink, gathered by the segments near it: few groups, so each set is scored quickly.
@@ -207,7 +219,7 @@ CodeBytes SegmentChooser::choose(const GlyphInk& glyph) const {
     int allInk = 0;
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            if (qAlpha(ink.pixel(column, row)) < inkCell)
+            if (ink[static_cast<size_t>(row * columns + column)] < inkCell)
                 continue;
             ++allInk;
             inkNear[nearSegments_[static_cast<size_t>(row * columns + column)]] += 1;

@@ -4,9 +4,8 @@
 #include "model/SegmentIndex.h"
 #include "proposal/FaceGlyph.h"
 
-#include <QImage>
-
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace glyphor {
@@ -28,13 +27,15 @@ class SegmentChooser {
 public:
     SegmentChooser();
 
-    // The glyph's ink as it falls on the figure's grid, folded in: 0 to 255 a cell.
-    QImage inkOnFigure(const GlyphInk& glyph) const;
-    // How much of each segment's line lies in ink, 0 to 1.
-    std::array<double, segmentCount> coverage(const QImage& ink) const;
     CodeBytes choose(const GlyphInk& glyph) const;
 
 private:
+    // The glyph's ink as it falls on the figure's grid, folded in: 0 to 255 a cell, row by row.
+    using InkGrid = std::vector<std::uint8_t>;
+    InkGrid inkOnFigure(const GlyphInk& glyph) const;
+    // How much of each segment's line lies in ink, 0 to 1.
+    std::array<double, segmentCount> coverage(const InkGrid& ink) const;
+
     struct Cell {
         int column;
         int row;
