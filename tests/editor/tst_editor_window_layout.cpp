@@ -239,11 +239,12 @@ void TestEditorWindowLayout::menus_data() {
                                                "Invertieren",
                                                "Links/rechts spiegeln",
                                                "Oben/unten spiegeln",
+                                               "Vorschlag aus der Schrift",
                                                "Sammeln und weiter",
                                                "Grundzeichensatz ergänzen",
                                                "Alle Zeilen umschreiben"}
                                 << "B"
-                                << "KEZRWILOSGU";
+                                << "KEZRWILOVSGU";
     QTest::newRow("Ansicht") << 2 << "Ansicht"
                              << "men_ansicht"
                              << "men_ansicht_zeichensatz"
