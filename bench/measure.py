@@ -20,6 +20,10 @@
 6. "Grundzeichensatz ergänzen", "Alle Zeilen umschreiben" and "Als C-Tabelle kopieren" with the
    overview open on 10,000 lines, repaint included, against reading the lines once (callgrind,
    glyphor_set_edits).
+7. One shape proposed from the font, from the entry to the repainted figure, and the preview of
+   a 20-character word of proposals the first time and after, against reading 10,000 lines
+   once, each warm (the face loaded) with the cold figure beside it (callgrind,
+   glyphor_proposals).
 """
 
 import argparse
@@ -46,6 +50,9 @@ READY_SET_BUDGET = 1  # the ready set added against reading the lines it leaves 
 REWRITE_BUDGET = 3  # every line rewritten against reading the lines once
 C_TABLE_BUDGET = 2  # the set copied as a C table against reading the lines once
 SET_EDITS = 4  # edits and readings collected in one callgrind run
+PROPOSAL_BUDGET = 1  # one proposal, warm, against reading 10,000 lines once
+PREVIEW_FIRST_BUDGET = 2  # a word of proposals the first time, warm, against the same
+PROPOSAL_STEPS = 4  # proposals, words and readings collected in one callgrind run
 
 
 def log(message):
@@ -517,6 +524,32 @@ def measure_set_edits(bench_dir):
     ]
 
 
+def measure_proposals(bench_dir):
+    executable = bench_dir / "glyphor_proposals"
+    log("callgrind: shapes proposed in the editor, and one reading of 10,000 lines")
+    entry = callgrind_profiles(executable, "entry", str(PROPOSAL_STEPS))
+    log("callgrind: the preview of words of proposals and of the set's glyphs, and one reading")
+    preview = callgrind_profiles(executable, "preview", str(PROPOSAL_STEPS))
+    figures = [
+        against_reading("one proposal, entry to repainted figure, warm (instructions; ref: read "
+                        "10,000 lines once)", entry, "warm", PROPOSAL_BUDGET),
+        against_reading("one proposal, cold: the face loaded first (instructions; ref: the "
+                        "same)", entry, "cold", PROPOSAL_BUDGET),
+        against_reading("preview of 20 proposals, first time, warm (instructions; ref: the "
+                        "same)", preview, "first", PREVIEW_FIRST_BUDGET),
+        against_reading("preview of 20 proposals, cold (instructions; ref: the same)", preview,
+                        "cold", PREVIEW_FIRST_BUDGET),
+    ]
+    again = preview["again"] / preview["own"]
+    figures.append({
+        "figure": "preview of 20 proposals after the first (instructions; ref: 20 of the "
+                  "set's own glyphs)",
+        "glyphor": preview["again"], "reference": preview["own"], "ratio": again,
+        "target": "<= 1", "met": again <= 1, "format": "{:,.0f}",
+    })
+    return figures
+
+
 # ---------------------------------------------------------------------------------------------
 
 
@@ -563,6 +596,7 @@ def main():
     notes += session_notes
     figures += measure_option_switch(bench_dir)
     figures += measure_set_edits(bench_dir)
+    figures += measure_proposals(bench_dir)
 
     print()
     print(f"Glyphor benchmarks, nproc {len(os.sched_getaffinity(0))}, "

@@ -60,9 +60,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the executable links (Qt, libxcb, the C++ runtime) become Depends, after
 # Qt's German catalogue: the program loads it at start so that the texts Qt draws for it
-# (context menus, shortcut names) are German like the rest; it runs without, in English.
+# (context menus, shortcut names) are German like the rest; it runs without, in English. The
+# proposals of a shape are drawn from DejaVu Sans, so that every installation proposes alike.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-dejavu-core")
 # The text boxes ask for Courier New; fontconfig maps it onto Liberation Mono, whose metrics
 # match, so the code line fits its box as designed.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation2)

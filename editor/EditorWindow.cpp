@@ -5,6 +5,7 @@
 #include "clipboard/SystemClipboard.h"
 #include "collection/CollectionWindow.h"
 #include "editor/EditHistory.h"
+#include "editor/ProposalEntry.h"
 #include "figure/SegmentFigure.h"
 #include "info/InfoDialog.h"
 #include "model/CTable.h"
@@ -75,6 +76,7 @@ CollectionWindow* EditorWindow::collectionWindow() const {
 //   Datei:      Ende E
 //   Bearbeiten: Kopieren K, Einfügen E, Zeile ersetzen Z, Rückgängig R, Wiederherstellen W,
 //               Invertieren I, Links/rechts spiegeln L, Oben/unten spiegeln O,
+//               Vorschlag aus der Schrift V,
 //               Grundzeichensatz ergänzen G, Sammeln und weiter S (the same entry reading
 //               "Ersetzen und weiter" keeps S: "&Sammeln und weiter", "Er&setzen und weiter"),
 //               Alle Zeilen umschreiben U ("Alle Zeilen &umschreiben"),
@@ -145,6 +147,7 @@ void EditorWindow::createEditEntries(QMenu& editMenu) {
                    QStringLiteral("men_bearbeiten_spiegeln_lr"), mirroredLeftRight);
     addSegmentEdit(QStringLiteral("&Oben/unten spiegeln"),
                    QStringLiteral("men_bearbeiten_spiegeln_ou"), mirroredTopBottom);
+    new ProposalEntry(editMenu, document_, proposals_);
     // One key between characters: gather this one and go on to the next name, or, while the
     // character came from a line, write it back and go on to the next line.
     goOnAction_ = addEntry(QStringLiteral("&Sammeln und weiter"),
@@ -326,7 +329,7 @@ void EditorWindow::showInfo() {
 void EditorWindow::showOverview() {
     if (!overview_) {
         // Top-level, no owner; it deletes itself when closed.
-        overview_ = new OverviewWindow(set_);
+        overview_ = new OverviewWindow(set_, proposals_);
         connect(overview_, &OverviewWindow::characterChosen, this,
                 &EditorWindow::showCharacterOfLine);
         overviewPlace_->watch(*overview_);

@@ -3,6 +3,7 @@
 #include "character/CharacterDocument.h"
 #include "figure/FigureSurface.h"
 #include "model/CodeLine.h"
+#include "proposal/ProposalStore.h"
 #include "set/SetModel.h"
 
 #include <QMainWindow>
@@ -89,6 +90,8 @@ private:
     // go before what they show.
     SetModel set_;
     CharacterDocument document_;
+    // The shapes proposed from the font in this run, for the editor's entry and the preview.
+    ProposalStore proposals_;
     FigureSurface surface_;
 
     QToolButton* collectButton_ = nullptr;

@@ -11,6 +11,8 @@ inline constexpr Color blue = 0x00FF0000;
 inline constexpr Color lightGrey = 0x00E0E0E0;
 inline constexpr Color grey = 0x00808080;
 inline constexpr Color white = 0x00FFFFFF;
+// A shape proposed from the font, not yet the set's own: blue, but paler.
+inline constexpr Color paleBlue = 0x00FFA8A8;
 
 // The colour an unlit segment is painted in; a lit one is blue. Colours are chosen only when
 // painting: whether a segment is lit is a bit of its character's code bytes.

@@ -36,7 +36,8 @@ constexpr int shownLineLength = 60;
 
 } // namespace
 
-OverviewWindow::OverviewWindow(SetModel& set, QWidget* parent) : QWidget(parent), set_(set) {
+OverviewWindow::OverviewWindow(SetModel& set, ProposalStore& proposals, QWidget* parent)
+    : QWidget(parent), set_(set) {
     qRegisterMetaType<glyphor::Character>();
     setObjectName(QStringLiteral("Zeichensatz"));
     setWindowTitle(QStringLiteral("Zeichensatz"));
@@ -83,7 +84,7 @@ OverviewWindow::OverviewWindow(SetModel& set, QWidget* parent) : QWidget(parent)
     previewText_->setAccessibleName(QStringLiteral("Vorschau"));
     auto* previewLabel = new QLabel(QStringLiteral("&Vorschau:"), this);
     previewLabel->setBuddy(previewText_);
-    preview_ = new PreviewRow(set.glyphs(), this);
+    preview_ = new PreviewRow(set.glyphs(), proposals, this);
     preview_->setObjectName(QStringLiteral("Vorschau_Zeichen"));
 
     auto* layout = new QVBoxLayout(this);

@@ -17,6 +17,7 @@ class ClipboardShown;
 class GlyphGrid;
 class LineLink;
 class PreviewRow;
+class ProposalStore;
 class SetModel;
 
 // The overview of the set: every code line of its text as a small glyph with its name, in the
@@ -24,13 +25,13 @@ class SetModel;
 // their own are read. It shows the collection's text while the collection is open, otherwise the
 // clipboard's, and follows it as it changes. A click on a glyph, or Enter on the focused one,
 // chooses that character. Beneath the glyphs, "Vorschau" draws what the user types in the set's
-// own segments.
+// own segments, and the characters the set lacks as shapes proposed from the font.
 class OverviewWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // The set must outlive the window.
-    explicit OverviewWindow(SetModel& set, QWidget* parent = nullptr);
+    // The set and the proposals must outlive the window.
+    OverviewWindow(SetModel& set, ProposalStore& proposals, QWidget* parent = nullptr);
     ~OverviewWindow() override;
 
     bool followsClipboard() const;

@@ -1,6 +1,7 @@
 #include "overview/PreviewRow.h"
 
 #include "model/Color.h"
+#include "proposal/ProposalStore.h"
 #include "toolkit/QtText.h"
 
 #include <QPaintEvent>
@@ -39,7 +40,8 @@ PreviewCell previewCell(const CharacterSet& set, char32_t character) {
     return {blank ? PreviewCell::Kind::Blank : PreviewCell::Kind::Missing, {}};
 }
 
-PreviewRow::PreviewRow(const CharacterSet& set, QWidget* parent) : QWidget(parent), set_(set) {
+PreviewRow::PreviewRow(const CharacterSet& set, ProposalStore& proposals, QWidget* parent)
+    : QWidget(parent), set_(set), proposals_(proposals) {
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
     // As tall as its rows at the width it gets; the glyphs above take what room is left.
@@ -53,6 +55,7 @@ void PreviewRow::setText(const QString& text) {
     setAccessibleName(text);
     const std::size_t before = cells_.size();
     cells_ = lookUp();
+    describeProposals();
     if (cells_.size() != before)
         updateGeometry();
     update();
@@ -63,14 +66,42 @@ void PreviewRow::showChange() {
     if (now == cells_)
         return;
     cells_ = std::move(now);
+    describeProposals();
     update();
 }
 
+// After the set's own glyph and its other case, the proposal; the outlined cell only where no
+// font draws the character.
 std::vector<PreviewCell> PreviewRow::lookUp() const {
     std::vector<PreviewCell> cells;
-    for (const char32_t character : text_.toUcs4())
-        cells.push_back(previewCell(set_, character));
+    for (const char32_t character : text_.toUcs4()) {
+        PreviewCell cell = previewCell(set_, character);
+        if (cell.kind == PreviewCell::Kind::Missing) {
+            if (const std::optional<CodeBytes> proposal = proposals_.proposal(character))
+                cell = {PreviewCell::Kind::Proposal, *proposal};
+        }
+        cells.push_back(cell);
+    }
     return cells;
+}
+
+// A screen reader hears the text as its name, and which characters are proposals as its
+// description: each once, in the order they come.
+void PreviewRow::describeProposals() {
+    const QList<uint> characters = text_.toUcs4();
+    QStringList proposed;
+    for (size_t i = 0; i < cells_.size(); ++i) {
+        if (cells_[i].kind != PreviewCell::Kind::Proposal)
+            continue;
+        const char32_t character = characters[static_cast<qsizetype>(i)];
+        const QString name = QString::fromUcs4(&character, 1);
+        if (!proposed.contains(name))
+            proposed << name;
+    }
+    setAccessibleDescription(proposed.isEmpty()
+                                 ? QString()
+                                 : QStringLiteral("Vorschlag aus der Schrift: ") +
+                                       proposed.join(QStringLiteral(", ")));
 }
 
 int PreviewRow::columns() const {
@@ -105,6 +136,10 @@ void PreviewRow::paintEvent(QPaintEvent* event) {
         case PreviewCell::Kind::Glyph:
             glyphImages_.paint(painter, glyphArea(i), cells_[static_cast<size_t>(i)].segments, blue,
                                palette().brush(backgroundRole()));
+            break;
+        case PreviewCell::Kind::Proposal:
+            glyphImages_.paint(painter, glyphArea(i), cells_[static_cast<size_t>(i)].segments,
+                               paleBlue, palette().brush(backgroundRole()));
             break;
         case PreviewCell::Kind::Missing:
             painter.setPen(palette().color(QPalette::Mid));

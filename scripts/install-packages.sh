@@ -11,7 +11,7 @@ set -euo pipefail
 build_packages=(
     cmake ninja-build g++ pkgconf
     qt6-base-dev libxcb1-dev
-    fonts-liberation2 qt6-translations-l10n
+    fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
 )
 test_packages=(
     xvfb xauth openbox xdotool xclip x11-utils x11-xserver-utils x11-apps

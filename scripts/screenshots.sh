@@ -5,7 +5,8 @@
 # gathered in the collection window, docs/overview.png, the overview of a set gathered (the ten
 # digits and the letters A, H, L and O) with "HALLO 42" typed into its "Vorschau", and
 # docs/readyset.png, the overview of the whole ready set that "Grundzeichensatz ergänzen" adds,
-# with "HALLO WELT" in its "Vorschau". The pictures are taken at twice the usual pixel density,
+# with "HALLO WELT" in its "Vorschau", and docs/proposals.png, the same with "Größe 5 °C", whose
+# characters beyond the ready set are proposals. The pictures are taken at twice the usual pixel density,
 # so that they stay sharp on such screens; the README shows them at half their size or less.
 # Controls are clicked where the test facts place them, menu entries chosen by their access keys.
 set -euo pipefail
@@ -218,6 +219,8 @@ wait_until ready_lines || fail "the collection does not hold the 95 ready lines:
 # Sixteen glyphs in a row (1024 pixels of a view between 1024 and 1087 wide), six rows, the line
 # above them and the preview beneath.
 overview_picture 1080 650 "HALLO WELT" docs/readyset.png
+# The same set with a word it lacks letters of: "ö", "ß" and "°" drawn as proposed from the font.
+overview_picture 1080 650 "Größe 5 °C" docs/proposals.png
 
 # Last, as it clears the figure.
 numbered_figure docs/segments.png

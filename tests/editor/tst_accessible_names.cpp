@@ -152,6 +152,9 @@ void tst_AccessibleNames::menuEntriesAreNamedByTheirCaptions_data() {
     QTest::newRow("Invertieren") << "men_bearbeiten_invertieren"
                                  << "Invertieren"
                                  << "Alt+I";
+    QTest::newRow("Vorschlag aus der Schrift") << "men_bearbeiten_vorschlag"
+                                               << "Vorschlag aus der Schrift"
+                                               << "Alt+V";
     QTest::newRow("Links/rechts spiegeln") << "men_bearbeiten_spiegeln_lr"
                                            << "Links/rechts spiegeln"
                                            << "Alt+L";

@@ -2,6 +2,7 @@
 // of every kind of change, mirror images and the inverse, and the menus reached by F10 and by
 // their access keys. Keys go through the window system, as a keyboard's do.
 
+#include "proposal/ProposalStore.h"
 #include "tests/support/EditorTest.h"
 
 #include <QAccessible>
@@ -63,6 +64,10 @@ private slots:
     void accessKeysOpenMenusWithNoEntryChosen();
     void accessKeysChooseEntries_data();
     void accessKeysChooseEntries();
+    void proposalEntryFollowsTheName_data();
+    void proposalEntryFollowsTheName();
+    void proposalReplacesTheSegmentsAsOneStep_data();
+    void proposalReplacesTheSegmentsAsOneStep();
 
 private:
     Shown shown() const;
@@ -511,6 +516,8 @@ void TestEditorWindowEditing::accessKeysChooseEntries_data() {
         << QList<QKeySequence>{alt(Qt::Key_B), alt(Qt::Key_K)} << "Kopieren ";
     QTest::newRow("Bearbeiten > Invertieren")
         << QList<QKeySequence>{alt(Qt::Key_B), alt(Qt::Key_I)} << "Invertieren";
+    QTest::newRow("Bearbeiten > Vorschlag aus der Schrift")
+        << QList<QKeySequence>{alt(Qt::Key_B), alt(Qt::Key_V)} << "Vorschlag aus der Schrift";
     QTest::newRow("Bearbeiten > Oben/unten spiegeln, O without Alt")
         << QList<QKeySequence>{alt(Qt::Key_B), QKeySequence(Qt::Key_O)} << "Oben/unten spiegeln";
     QTest::newRow("Ansicht > Zeichensatz")
@@ -531,6 +538,8 @@ void TestEditorWindowEditing::accessKeysChooseEntries_data() {
 void TestEditorWindowEditing::accessKeysChooseEntries() {
     QFETCH(QList<QKeySequence>, keys);
     QFETCH(QString, reached);
+    // A name the font draws, so that "Vorschlag aus der Schrift" is enabled.
+    driver().typeInto(driver().nameBox(), QStringLiteral("Q"));
     // Keys go to the window: a button has the focus, not a text box.
     driver().control<QWidget>(QStringLiteral("Command_copy")).setFocus();
     QString triggered;
@@ -542,6 +551,91 @@ void TestEditorWindowEditing::accessKeysChooseEntries() {
     // on the bar.
     if (QStringList{"Kopieren ", "Invertieren", "Oben/unten spiegeln"}.contains(reached))
         QTRY_COMPARE(QApplication::focusWidget(), &driver().control<QWidget>(QStringLiteral("Command_copy")));
+}
+
+void TestEditorWindowEditing::proposalEntryFollowsTheName_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("a capital") << "A" << true;
+    QTest::newRow("an umlaut") << "Ü" << true;
+    QTest::newRow("the degree sign") << "°" << true;
+    QTest::newRow("outside the basic plane, by fallback") << "\U0001F600" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("two characters") << "°C" << false;
+    QTest::newRow("a blank") << " " << false;
+    QTest::newRow("a combining mark") << "\u0301" << false;
+    QTest::newRow("a format character") << "\u00AD" << false;
+    QTest::newRow("no font draws it") << "\uE000" << false;
+    QTest::newRow("a lone surrogate") << QString(QChar(0xD83D)) << false;
+}
+
+// "Vorschlag aus der Schrift" is enabled while the name is one character a font draws, however
+// the name came: typed, or brought back by an undo.
+void TestEditorWindowEditing::proposalEntryFollowsTheName() {
+    QFETCH(QString, name);
+    QFETCH(bool, enabled);
+    QAction& entry = action(QStringLiteral("men_bearbeiten_vorschlag"));
+    QVERIFY(!entry.isEnabled());
+    driver().nameBox().setText(name);
+    QCOMPARE(entry.isEnabled(), enabled);
+    // A paste brings another name, and its undo this one again.
+    putOnClipboard(QStringLiteral("AB: 1,1"));
+    driver().trigger(QStringLiteral("men_bearbeiten_einfuegen"));
+    QVERIFY(!entry.isEnabled());
+    driver().trigger(QStringLiteral("men_bearbeiten_rueckgaengig"));
+    QCOMPARE(driver().nameBox().text(), name);
+    QCOMPARE(entry.isEnabled(), enabled);
+}
+
+void TestEditorWindowEditing::proposalReplacesTheSegmentsAsOneStep_data() {
+    QTest::addColumn<QString>("route");
+    QTest::newRow("the menu entry") << "trigger";
+    QTest::newRow("Alt+B, then V") << "keys";
+    QTest::newRow("assistive technology") << "accessible";
+}
+
+// The proposal replaces whatever is lit, keeps the name and the form, and is one step of the
+// history that "Rückgängig" takes back whole.
+void TestEditorWindowEditing::proposalReplacesTheSegmentsAsOneStep() {
+    QFETCH(QString, route);
+    const QList<int> before{0, 1, 2, 6};
+    light(before);
+    driver().click(QStringLiteral("Option_hex"));
+    driver().typeInto(driver().nameBox(), QStringLiteral("Ö"));
+    const Shown started = shown();
+
+    QAction& entry = action(QStringLiteral("men_bearbeiten_vorschlag"));
+    if (route == QLatin1String("trigger")) {
+        driver().trigger(entry.objectName());
+    } else if (route == QLatin1String("keys")) {
+        driver().control<QWidget>(QStringLiteral("Command_copy")).setFocus();
+        pressKeys({QKeySequence(Qt::ALT | Qt::Key_B), QKeySequence(Qt::ALT | Qt::Key_V)});
+    } else {
+        QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(
+            &requireChild<QMenu>(driver().editor(), QStringLiteral("men_bearbeiten")));
+        QAccessibleInterface* item = nullptr;
+        for (int i = 0; i < menu->childCount() && !item; ++i) {
+            if (menu->child(i)->text(QAccessible::Name) == QLatin1String("Vorschlag aus der Schrift"))
+                item = menu->child(i);
+        }
+        QVERIFY(item);
+        item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
+    const CodeBytes proposal = *ProposalStore().proposal(U'Ö');
+    QList<int> proposed;
+    for (int segment = 0; segment < segmentCount; ++segment) {
+        if (isLitIn(proposal, segment))
+            proposed << segment;
+    }
+    QTRY_COMPARE(shown().lit, proposed);
+    QCOMPARE(shown().name, started.name);
+    QCOMPARE(shown().option, started.option);
+    QCOMPARE(driver().code(),
+             QString::fromStdU16String(codeLine(u"Ö", proposal, OutputFormat::Hex)));
+    driver().trigger(QStringLiteral("men_bearbeiten_rueckgaengig"));
+    QCOMPARE(shown(), started);
+    driver().trigger(QStringLiteral("men_bearbeiten_wiederherstellen"));
+    QCOMPARE(shown().lit, proposed);
 }
 
 QTEST_MAIN(TestEditorWindowEditing)

@@ -239,12 +239,13 @@ void TestEditorWindowLayout::menus_data() {
                                                "Invertieren",
                                                "Links/rechts spiegeln",
                                                "Oben/unten spiegeln",
+                                               "Vorschlag aus der Schrift",
                                                "Sammeln und weiter",
                                                "Grundzeichensatz ergänzen",
                                                "Alle Zeilen umschreiben",
                                                "Als C-Tabelle kopieren"}
                                 << "B"
-                                << "KEZRWILOSGUC";
+                                << "KEZRWILOVSGUC";
     QTest::newRow("Ansicht") << 2 << "Ansicht"
                              << "men_ansicht"
                              << "men_ansicht_zeichensatz"

@@ -33,6 +33,9 @@ ok "Depends names libqt6widgets6"
 # Qt's German texts: the program loads the catalogue at start.
 packages_of Depends | grep -qx qt6-translations-l10n || fail "Depends does not name qt6-translations-l10n"
 ok "Depends names qt6-translations-l10n"
+# The face the shapes are proposed from.
+packages_of Depends | grep -qx fonts-dejavu-core || fail "Depends does not name fonts-dejavu-core"
+ok "Depends names fonts-dejavu-core"
 # dpkg-shlibdeps took the names from the libraries the program links; each must be a real
 # package, which here means one installed for the build.
 for package in $(packages_of Depends); do

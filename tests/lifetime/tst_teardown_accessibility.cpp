@@ -11,6 +11,7 @@
 #include "collection/CollectionWindow.h"
 #include "editor/EditorWindow.h"
 #include "overview/OverviewWindow.h"
+#include "proposal/ProposalStore.h"
 #include "set/SetModel.h"
 
 #include <QAccessible>
@@ -200,7 +201,8 @@ void TestTeardownAccessibility::infoDialog() {
 
 void TestTeardownAccessibility::overviewWindow() {
     SetModel set;
-    QPointer<OverviewWindow> window = new OverviewWindow(set); // deletes itself when closed
+    ProposalStore proposals;
+    QPointer<OverviewWindow> window = new OverviewWindow(set, proposals); // deletes itself when closed
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     window->setFocus();

@@ -8,6 +8,7 @@
 #include "overview/GlyphPainter.h"
 #include "overview/OverviewWindow.h"
 #include "overview/PreviewRow.h"
+#include "proposal/ProposalStore.h"
 #include "set/SetModel.h"
 #include "tests/support/EditorTest.h"
 
@@ -118,6 +119,7 @@ private slots:
     void previewDrawsWordsInTheSet();
     void previewFollowsTheSetAndWraps();
     void replaceLineWritesOverItsLine();
+    void proposalKeepsTheLinkToTheLine();
     void linkFollowsTheCollection_data();
     void linkFollowsTheCollection();
     void otherCharactersEndTheLink();
@@ -745,7 +747,8 @@ void TestOverviewWindow::skippedLinesAreListed() {
 }
 
 // "HALLO 42" in the set's own segments: each letter by its exact name first, then by the other
-// letter case, the first line of repeats; no glyph, an outlined cell; a blank, an empty one.
+// letter case, the first line of repeats; a letter the set lacks, its proposal from the font;
+// what no font draws, an outlined cell; a blank, an empty one.
 void TestOverviewWindow::previewDrawsWordsInTheSet() {
     putOnClipboard(QStringLiteral("H: 1,1\r\nA: 2,2\r\na: 3,3\r\nl: 4,4\r\nO: 5,5\r\n"
                                   "O: 6,6\r\n4: 7,7\r\n2: 8,8"));
@@ -753,22 +756,30 @@ void TestOverviewWindow::previewDrawsWordsInTheSet() {
     auto& field = requireChild<QLineEdit>(overview, QStringLiteral("Vorschau"));
     QCOMPARE(field.accessibleName(), QStringLiteral("Vorschau"));
     QTest::keyClicks(&field, QStringLiteral("HALLO 42X"));
+    field.insert(QStringLiteral("\uE000Ö"));
     PreviewRow& row = overview.preview();
     using Kind = PreviewCell::Kind;
+    const CodeBytes proposedX = *ProposalStore().proposal(U'X');
+    const CodeBytes proposedUmlaut = *ProposalStore().proposal(U'Ö');
     const std::vector<PreviewCell> expected{
         {Kind::Glyph, {1, 1}}, {Kind::Glyph, {2, 2}}, {Kind::Glyph, {4, 4}},
         {Kind::Glyph, {4, 4}}, {Kind::Glyph, {5, 5}}, {Kind::Blank, {}},
-        {Kind::Glyph, {7, 7}}, {Kind::Glyph, {8, 8}}, {Kind::Missing, {}}};
+        {Kind::Glyph, {7, 7}}, {Kind::Glyph, {8, 8}}, {Kind::Proposal, proposedX},
+        {Kind::Missing, {}},   {Kind::Proposal, proposedUmlaut}};
     QVERIFY(row.cells() == expected);
-    QCOMPARE(row.accessibleName(), QStringLiteral("HALLO 42X"));
+    QCOMPARE(row.accessibleName(), QStringLiteral("HALLO 42X\uE000Ö"));
+    // A screen reader hears which characters are proposals, each once.
+    field.insert(QStringLiteral("X"));
+    QCOMPARE(row.accessibleDescription(), QStringLiteral("Vorschlag aus der Schrift: X, Ö"));
     // A lower-case letter finds its own glyph before the upper-case one.
     field.setText(QStringLiteral("aA"));
     QVERIFY(row.cells() ==
             (std::vector<PreviewCell>{{Kind::Glyph, {3, 3}}, {Kind::Glyph, {2, 2}}}));
 
     // Drawn: the lit segments of a glyph, the outline of a missing character, nothing for a
-    // blank.
-    field.setText(QStringLiteral("H X"));
+    // blank, a proposal paler than a glyph.
+    field.setText(QStringLiteral("H \uE000Ö"));
+    QCOMPARE(row.accessibleDescription(), QStringLiteral("Vorschlag aus der Schrift: Ö"));
     const QImage image = row.grab().toImage();
     const qreal ratio = image.devicePixelRatio();
     const auto pixel = [&](QPointF at) {
@@ -799,6 +810,17 @@ void TestOverviewWindow::previewDrawsWordsInTheSet() {
     QVERIFY(outlined(missing.top()));
     QVERIFY(outlined(missing.bottom()));
     QCOMPARE(pixel(missing.center()), base);
+    const QColor paler(0xA8, 0xA8, 0xFF);
+    for (int segment = 0; segment < segmentCount; ++segment) {
+        const QColor expectedColor = isLitIn(proposedUmlaut, segment) ? paler : unlitPixel;
+        const QColor seen = pixel(glyphSegmentMiddle(row.glyphArea(3), segment));
+        if (!near(seen, expectedColor))
+            QFAIL(qPrintable(QStringLiteral("proposal's segment %1: %2").arg(segment).arg(seen.name())));
+    }
+    // Once the set has its own glyph, the proposal goes, and nobody hears of it.
+    putOnClipboard(QStringLiteral("H: 1,1\r\nÖ: 3,3"));
+    QTRY_VERIFY(row.cells()[3] == (PreviewCell{Kind::Glyph, {3, 3}}));
+    QCOMPARE(row.accessibleDescription(), QString());
 }
 
 void TestOverviewWindow::previewFollowsTheSetAndWraps() {
@@ -808,7 +830,10 @@ void TestOverviewWindow::previewFollowsTheSetAndWraps() {
     field.setText(QStringLiteral("XY"));
     PreviewRow& row = overview.preview();
     using Kind = PreviewCell::Kind;
-    QVERIFY(row.cells() == (std::vector<PreviewCell>{{Kind::Glyph, {9, 9}}, {Kind::Missing, {}}}));
+    const CodeBytes proposedX = *ProposalStore().proposal(U'X');
+    const CodeBytes proposedY = *ProposalStore().proposal(U'Y');
+    QVERIFY(row.cells() ==
+            (std::vector<PreviewCell>{{Kind::Glyph, {9, 9}}, {Kind::Proposal, proposedY}}));
 
     // A "Y" gathered later, and one above the "X": the first line counts.
     driver().codeBox().setText(QStringLiteral("Y: 1,2"));
@@ -826,7 +851,8 @@ void TestOverviewWindow::previewFollowsTheSetAndWraps() {
     cursor.select(QTextCursor::LineUnderCursor);
     box.setTextCursor(cursor);
     QTest::keyClicks(&box, QStringLiteral("Notiz"));
-    QVERIFY(row.cells() == (std::vector<PreviewCell>{{Kind::Missing, {}}, {Kind::Glyph, {3, 4}}}));
+    QVERIFY(row.cells() ==
+            (std::vector<PreviewCell>{{Kind::Proposal, proposedX}, {Kind::Glyph, {3, 4}}}));
 
     // A text longer than a row wraps at the window's width, and the row grows to show it.
     field.setText(QString(3 * row.columns() + 1, u'Y'));
@@ -855,6 +881,23 @@ OverviewWindow& shownOverview() {
 }
 
 } // namespace
+
+// A glyph opened from its line and replaced by the proposal for its name: "Zeile ersetzen" still
+// writes over that line, and the new glyph shows there.
+void TestOverviewWindow::proposalKeepsTheLinkToTheLine() {
+    CollectionWindow& collection = openSecondOfThree();
+    GlyphGrid& grid = shownOverview().grid();
+    driver().trigger(QStringLiteral("men_bearbeiten_invertieren"));
+    const CodeBytes proposal = *ProposalStore().proposal(U'-');
+    QVERIFY(proposal != driver().editor().document().segments());
+    driver().trigger(QStringLiteral("men_bearbeiten_vorschlag"));
+    QCOMPARE(driver().editor().document().segments(), proposal);
+    QVERIFY(replaceLineAction(driver()).isEnabled());
+    driver().pressKey(Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(collectionLines(collection)[2],
+             QString::fromStdU16String(codeLine(u"-", proposal, OutputFormat::WithCode)));
+    QCOMPARE(grid.set().glyph(1).segments, proposal);
+}
 
 // A glyph of the collection opened, fixed and written back by Ctrl+R: the line is replaced in
 // place, in the form chosen, and the collection's undo brings the old line back.
