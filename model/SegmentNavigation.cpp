@@ -75,7 +75,7 @@ int& moveOf(MoveTable& moves, Direction direction, int segment) {
 
 // Middles this close across an arrow's axis lie on one line of the figure: the figure's rows and
 // columns lie 300 twips or more apart, the segments within one 60 at most.
-constexpr int sameLine = 120;
+constexpr int sameLineReach = 120;
 
 // The figure's lines along an arrow's axis, each in the order the arrow runs: its rows for Left
 // and Right, its columns for Up and Down.
@@ -92,7 +92,7 @@ std::vector<std::vector<int>> linesAlong(Direction forward) {
     std::ranges::sort(order, {}, [&](int segment) { return std::pair(across(segment), segment); });
     std::vector<std::vector<int>> lines;
     for (const int segment : order) {
-        if (lines.empty() || across(segment) - across(lines.back().back()) > sameLine)
+        if (lines.empty() || across(segment) - across(lines.back().back()) > sameLineReach)
             lines.emplace_back();
         lines.back().push_back(segment);
     }
