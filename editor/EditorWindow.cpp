@@ -131,7 +131,7 @@ void EditorWindow::createEditEntries(QMenu& editMenu) {
     pasteAction_->setShortcut(QKeySequence::Paste);
     enableWhileClipboardHoldsCodeLine(*pasteAction_, *this, SystemClipboard::instance());
     pastedLine_ = new ClipboardCodeLine(
-        SystemClipboard::instance(), [this] { return set_.readingForm(); }, this);
+        SystemClipboard::instance(), [this] { return set_.chosenBase(); }, this);
     // R for replacing: neither the window nor its text boxes use Ctrl+R.
     replaceLineAction_ = addEntry(QStringLiteral("&Zeile ersetzen"),
                                   QStringLiteral("men_bearbeiten_zeile_ersetzen"));
@@ -248,6 +248,9 @@ void EditorWindow::connectHandlers() {
     connect(collectionAction_, &QAction::triggered, this, &EditorWindow::showCollection);
     connect(replaceLineAction_, &QAction::triggered, this, &EditorWindow::replaceLine);
     connect(&set_, &SetModel::editorLineChanged, this, &EditorWindow::showLinkedLine);
+    // The name typed, or the line's name edited in the collection.
+    connect(&document_, &CharacterDocument::codeLineWritten, this, &EditorWindow::showLinkedLine);
+    connect(&set_, &SetModel::glyphsChanged, this, &EditorWindow::showLinkedLine);
     connect(goOnAction_, &QAction::triggered, this, &EditorWindow::collectOrReplaceAndGoOn);
     connect(readySetAction_, &QAction::triggered, this, &EditorWindow::completeReadySet);
     connect(rewriteAction_, &QAction::triggered, this,
@@ -350,12 +353,20 @@ void EditorWindow::replaceLine() {
         set_.replaceLine(*link, codeBox_->text(), document_.format());
 }
 
-// The entry is there while the line is; the key that goes on writes it back then.
+// The entry is there while the line is; the key that goes on writes it back while the character
+// keeps the line's name.
 void EditorWindow::showLinkedLine() {
-    const bool linked = set_.editorLine() >= 0;
-    replaceLineAction_->setEnabled(linked);
-    goOnAction_->setText(linked ? QStringLiteral("Er&setzen und weiter")
-                                : QStringLiteral("&Sammeln und weiter"));
+    replaceLineAction_->setEnabled(set_.editorLine() >= 0);
+    goOnAction_->setText(goesOnByReplacing() ? QStringLiteral("Er&setzen und weiter")
+                                             : QStringLiteral("&Sammeln und weiter"));
+}
+
+// A character opened from a line and named anew is a new character made from it: going on
+// gathers it and leaves its source line as it was.
+bool EditorWindow::goesOnByReplacing() const {
+    const int line = set_.editorLine();
+    const int glyph = line >= 0 ? set_.glyphs().glyphOfLine(line) : -1;
+    return glyph >= 0 && set_.glyphs().glyph(glyph).name == document_.name();
 }
 
 // Every printable ASCII character the collection has no line for yet, in Glyphor's own design,
@@ -371,7 +382,7 @@ void EditorWindow::completeReadySet() {
 }
 
 void EditorWindow::collectOrReplaceAndGoOn() {
-    if (set_.editorLine() >= 0)
+    if (goesOnByReplacing())
         replaceAndGoOn();
     else
         collectAndGoOn();

@@ -72,6 +72,7 @@ private:
     void showOverview();
     void replaceLine();
     void showLinkedLine();
+    bool goesOnByReplacing() const;
     void completeReadySet();
     void collectOrReplaceAndGoOn();
     void collectAndGoOn();

@@ -126,11 +126,13 @@ bool OverviewWindow::followsClipboard() const {
     return clipboard_->isFollowing();
 }
 
+// Which form, and why: the lines showed it, or the user chose it.
 void OverviewWindow::showReadingForm() {
     readingFormLabel_->setText(
-        QStringLiteral("Zeilen ohne eigene Form: %1")
+        QStringLiteral("Zeilen ohne eigene Form: %1 (%2)")
             .arg(set_.readingForm() == OutputFormat::Hex ? QStringLiteral("hex")
-                                                         : QStringLiteral("dezimal")));
+                                                         : QStringLiteral("dezimal"),
+                 set_.readingFormShown() ? QStringLiteral("erkannt") : QStringLiteral("gewählt")));
 }
 
 // Lines in a form other than the one last chosen: a table of mixed forms says so, one in a single

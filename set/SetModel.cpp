@@ -138,10 +138,13 @@ void SetModel::choose(OutputFormat form) {
         chosen_ = form;
         emit chosenFormChanged();
     }
-    if (form == OutputFormat::WithCode || form == readingForm())
+    if (form == OutputFormat::WithCode)
         return;
-    report(set_.readAgainAs(form));
-    emit readingFormChanged();
+    const OutputFormat before = readingForm();
+    const CharacterSet::Change change = set_.choose(form);
+    // A choice the lines overrule moves no glyph.
+    if (readingForm() != before)
+        report(change);
 }
 
 std::shared_ptr<LineLink> SetModel::linkLine(int line) {
@@ -299,6 +302,11 @@ void SetModel::followLinesInPlace(const std::vector<QString>& before,
 
 void SetModel::report(const CharacterSet::Change& change) {
     emit glyphsChanged(change.firstGlyph, change.repeatsChanged);
+    if (readingForm() == reportedReadingForm_ && readingFormShown() == reportedFormShown_)
+        return;
+    reportedReadingForm_ = readingForm();
+    reportedFormShown_ = readingFormShown();
+    emit readingFormChanged();
 }
 
 void SetModel::reportEditorLine() {

@@ -24,7 +24,8 @@ class LineLink;
 //   while the collection is closed, a text shown read-only instead (the clipboard's);
 // - the glyphs read from that text, one per code line;
 // - the reading form, dezimal or hex, in which lines that do not carry a form of their own are
-//   read: it is the user's choice and changes only with it;
+//   read: the base those lines show themselves (model/ReadingForm.h), or else the user's last
+//   choice of the two;
 // - the form the user last chose of the three;
 // - the line the editor's character came from.
 // The same lines with the same marks and the same reading form always read as the same glyphs.
@@ -64,10 +65,15 @@ public:
     // Whether the collection has a code line of this one-character name.
     bool collectionHasNamed(std::u16string_view name) const;
 
-    OutputFormat readingForm() const { return set_.chosen(); }
+    OutputFormat readingForm() const { return set_.readingForm(); }
+    // Whether the lines without a form of their own show the reading form themselves; otherwise
+    // it is the user's last choice of "dezimal" or "hex".
+    bool readingFormShown() const { return set_.showsReadingForm(); }
+    // The user's last choice of "dezimal" or "hex", which other texts read by too.
+    OutputFormat chosenBase() const { return set_.chosenBase(); }
     OutputFormat chosenForm() const { return chosen_; }
-    // The user chose a form: "dezimal" and "hex" become the reading form, and the lines without a
-    // form of their own are read again; "mit Code" leaves the reading form as it is.
+    // The user chose a form: "dezimal" and "hex" become the chosen base, which reads the lines
+    // without a form of their own where they show none; "mit Code" leaves it as it is.
     void choose(OutputFormat form);
     // How many code lines read in another form than the one last chosen.
     int linesInOtherForm() const;
@@ -85,6 +91,7 @@ public:
 signals:
     // The glyphs changed from this one on; see CharacterSet::Change.
     void glyphsChanged(int firstGlyph, bool repeatsChanged);
+    // The reading form, or why it is the one, changed.
     void readingFormChanged();
     void chosenFormChanged();
     // The editor's line moved, came or went.
@@ -122,6 +129,8 @@ private:
     std::vector<std::weak_ptr<LineLink>> links_;
     std::shared_ptr<LineLink> editorLink_;
     int shownEditorLine_ = -1;
+    OutputFormat reportedReadingForm_ = OutputFormat::Decimal;
+    bool reportedFormShown_ = false;
     // While the model rewrites lines in place.
     bool rewritingInPlace_ = false;
 };

@@ -322,8 +322,8 @@ void ReferenceProgram::followText() {
 
 std::vector<ReferenceGlyph> ReferenceProgram::glyphs() const {
     if (collection_)
-        return ReferenceOverview::glyphsOf(collection_->lines(), editor_.readingForm());
-    return ReferenceOverview::glyphsOf(clipboard_, editor_.readingForm());
+        return ReferenceOverview::glyphsOf(collection_->lines(), editor_.chosenBase());
+    return ReferenceOverview::glyphsOf(clipboard_, editor_.chosenBase());
 }
 
 std::optional<int> ReferenceProgram::focusedGlyph() const {
@@ -359,8 +359,10 @@ void ReferenceProgram::choose(const Action& action) {
 void ReferenceProgram::pasteCode(const Action& action) {
     if (action.newClipboard)
         clipboard_ = action.text; // copied in another program first
-    const std::optional<ReadCharacter> read =
-        ReferenceReader::firstCodeLine(clipboard_, editor_.readingForm());
+    // The clipboard's text reads as a whole.
+    const std::optional<ReadCharacter> read = ReferenceReader::firstCodeLine(
+        clipboard_, ReferenceReader::readingForm(ReferenceReader::lines(clipboard_),
+                                                 editor_.chosenBase()));
     if (read)
         take(*read, std::nullopt);
 }
