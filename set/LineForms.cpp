@@ -23,7 +23,7 @@ void setMark(QTextCursor& cursor, std::optional<OutputFormat> form) {
 
 } // namespace
 
-void writeMarkedLine(QTextCursor& cursor, const QString& text, OutputFormat form) {
+void writeMarkedLine(QTextCursor& cursor, const QString& text, std::optional<OutputFormat> form) {
     // The text reports the whole edit once, at its end, when the mark is in place.
     cursor.beginEditBlock();
     cursor.insertText(text);
@@ -31,7 +31,8 @@ void writeMarkedLine(QTextCursor& cursor, const QString& text, OutputFormat form
     cursor.endEditBlock();
 }
 
-void appendWrittenLine(QTextDocument& text, const QString& line, OutputFormat form) {
+void appendWrittenLine(QTextDocument& text, const QString& line,
+                       std::optional<OutputFormat> form) {
     QTextCursor cursor(&text);
     cursor.movePosition(QTextCursor::End);
     writeMarkedLine(cursor, crLf + line, form);

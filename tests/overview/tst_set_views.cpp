@@ -413,6 +413,8 @@ void TestSetViews::pastedHexTableKeepsItsBytes() {
 void TestSetViews::rewriteAllNeedsTheCollection() {
     QAction& rewrite = entry(QStringLiteral("men_bearbeiten_umschreiben"));
     QVERIFY(!rewrite.isEnabled());
+    // Gathered under "dezimal", which the line reads back in: it is marked so.
+    driver().choose(QStringLiteral("Option_dez"), EditorDriver::Route::Click);
     collect({QStringLiteral("x: 10,20")});
     QVERIFY(rewrite.isEnabled());
     driver().choose(QStringLiteral("Option_hex"), EditorDriver::Route::Key);

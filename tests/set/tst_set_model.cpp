@@ -62,7 +62,7 @@ void TestSetModel::writtenLineKeepsItsFormThroughUndoAndRedo() {
     SetModel set;
     QTextDocument& text = set.openText();
     set.appendLine(QStringLiteral("x: 10,20"), OutputFormat::Hex);
-    set.choose(OutputFormat::Decimal);
+    set.chooseBase(OutputFormat::Decimal);
     QCOMPARE(glyphBytes(set), (QList<QPair<int, int>>{{16, 32}}));
     text.undo();
     QCOMPARE(set.glyphs().glyphCount(), 0);
@@ -137,16 +137,16 @@ void TestSetModel::readingFormIsTheUsersChoiceOfDecimalOrHex() {
     const QList<QPair<int, int>> decimal{{30, 0}, {1, 2}, {10, 10}};
     QCOMPARE(glyphBytes(set), decimal);
 
-    set.choose(OutputFormat::Hex);
+    set.chooseBase(OutputFormat::Hex);
     QCOMPARE(set.readingForm(), OutputFormat::Hex);
-    QCOMPARE(set.chosenForm(), OutputFormat::Hex);
+    QCOMPARE(set.chosenBase(), OutputFormat::Hex);
     const QList<QPair<int, int>> hex{{0x30, 0}, {1, 2}, {10, 10}};
     QCOMPARE(glyphBytes(set), hex);
     QCOMPARE(readingForm.count(), 1);
 
     // "mit Code" is a form to write in, not one to read in.
-    set.choose(OutputFormat::WithCode);
-    QCOMPARE(set.chosenForm(), OutputFormat::WithCode);
+    set.chooseBase(OutputFormat::WithCode);
+    QCOMPARE(set.chosenBase(), OutputFormat::Hex);
     QCOMPARE(set.readingForm(), OutputFormat::Hex);
     QCOMPARE(glyphBytes(set), hex);
     QCOMPARE(readingForm.count(), 1);
@@ -252,7 +252,8 @@ void TestSetModel::rewriteAllKeepsWhatIsNoCode() {
         return all;
     };
     const QStringList named = names();
-    set.choose(OutputFormat::Hex);
+    set.chooseBase(OutputFormat::Hex);
+    set.setWritingForm(OutputFormat::Hex);
     QCOMPARE(set.linesInOtherForm(), 3); // the two lines with code and the decimal pair
     const std::shared_ptr<LineLink> link = set.linkLine(4);
     set.setEditorLink(link);
@@ -271,7 +272,7 @@ void TestSetModel::rewriteAllKeepsWhatIsNoCode() {
     QCOMPARE(set.linesInOtherForm(), 0);
     QCOMPARE(set.editorLine(), 4);
     // Read as decimal now, the lines still say the same: they carry their form.
-    set.choose(OutputFormat::Decimal);
+    set.chooseBase(OutputFormat::Decimal);
     QCOMPARE(glyphBytes(set), bytes);
 
     text.undo();
