@@ -54,6 +54,7 @@ private slots:
     void rewriteAllKeepsWhatIsNoCode();
     void linksTellTwinLinesApart();
     void appendedLinesAreOneEdit();
+    void linesOfOneWrittenLineShareItsMark();
 };
 
 // Gathered under "hex", read under "dezimal": an undo and a redo of the text bring the line back
@@ -316,6 +317,25 @@ void TestSetModel::appendedLinesAreOneEdit() {
     QCOMPARE(writtenForm(text.lastBlock()), std::optional(OutputFormat::Hex));
     text.undo();
     QCOMPARE(text.toPlainText(), QStringLiteral("\nA: 1,2"));
+}
+
+// A line whose name holds a line break is written as several lines: none of them takes the form of
+// the line they follow, and the rewrite, with no line break, marks no line but its own.
+void TestSetModel::linesOfOneWrittenLineShareItsMark() {
+    SetModel set;
+    QTextDocument& text = set.openText();
+    set.appendLine(QStringLiteral("x: 18,55"), OutputFormat::Hex);
+    set.appendLine(QStringLiteral("note"), OutputFormat::Hex);
+    set.appendLine(QStringLiteral("x\r\ny: 24,85"), OutputFormat::Decimal);
+    QCOMPARE(text.blockCount(), 5);
+    QCOMPARE(writtenForm(text.findBlockByNumber(1)), std::optional(OutputFormat::Hex));
+    QCOMPARE(writtenForm(text.findBlockByNumber(2)), std::nullopt);
+    for (const int line : {3, 4})
+        QCOMPARE(writtenForm(text.findBlockByNumber(line)), std::optional(OutputFormat::Decimal));
+    QCOMPARE(set.glyphs().glyph(1).segments, (CodeBytes{24, 85}));
+    set.rewriteAll(OutputFormat::WithCode);
+    QCOMPARE(writtenForm(text.findBlockByNumber(2)), std::nullopt);
+    QCOMPARE(writtenForm(text.findBlockByNumber(3)), std::optional(OutputFormat::Decimal));
 }
 
 QTEST_GUILESS_MAIN(TestSetModel)
