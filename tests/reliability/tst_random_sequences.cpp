@@ -22,8 +22,7 @@
 // Replay one seed:
 //   GLYPHOR_RANDOM_SEED=123 GLYPHOR_RANDOM_SEQUENCES=1 GLYPHOR_RANDOM_VERBOSE=1
 //       QT_QPA_PLATFORM=offscreen ./tst_random_sequences randomSequences
-// The ctest entries tst_random_sequences_long_0 to _3 (label long) run 2,500 each, 10,000
-// from seed 301 on.
+// The ctest entry tst_random_sequences_long (label long) runs 3,000 from seed 301.
 // Run many (QtTest stops a test function after five minutes unless told otherwise):
 //   GLYPHOR_RANDOM_SEQUENCES=10000 GLYPHOR_RANDOM_SEED=5000 QTEST_FUNCTION_TIMEOUT=3600000
 //       QT_QPA_PLATFORM=offscreen ./tst_random_sequences randomSequences -maxwarnings 0
