@@ -172,7 +172,7 @@ int runRewrite(int count) {
     clickOption(*hex);
     settle();
     const SetModel& set = shown.editor().set();
-    if (set.chosenForm() != OutputFormat::Hex)
+    if (set.writingForm() != OutputFormat::Hex)
         return 1;
     const std::vector<std::u16string> lines = shown.lines();
     const std::vector<CodeBytes> bytes = bytesOf(set.glyphs());

@@ -52,7 +52,7 @@ void CharacterDocument::press() {
     if (highlighted_ != noSegment)
         changeSegments(withToggled(segments(), highlighted_));
     else
-        writeCodeLine();
+        rewriteCodeLine();
 }
 
 void CharacterDocument::pressSegment(int segment) {
@@ -88,7 +88,7 @@ void CharacterDocument::setCharacter(const Character& character, std::shared_ptr
     lightExactly(character.segments);
     character_.name = character.name;
     character_.format = character.format;
-    emit labelChanged();
+    emit nameAndFormChanged();
     emit codeLineWritten();
 }
 

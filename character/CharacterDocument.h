@@ -71,7 +71,9 @@ public:
     // is a step even when the character is the one shown: its link is new.
     void openFromLine(const Character& after, int line);
 
-    void writeCodeLine() { emit codeLineWritten(); }
+    // Asks for the code line to be shown anew, unchanged: a paste that found no code line
+    // puts back what the user may have typed over in the code box.
+    void rewriteCodeLine() { emit codeLineWritten(); }
 
     QUndoStack& history() { return history_; }
 
@@ -81,7 +83,7 @@ signals:
     // The highlight went from one segment to another; either may be noSegment.
     void highlightMoved(int left, int entered);
     // A step brought a name and a form that the widgets do not show yet.
-    void labelChanged();
+    void nameAndFormChanged();
     // The code line is to be written anew, whether or not it reads as before.
     void codeLineWritten();
 

@@ -1,6 +1,7 @@
 #include "clipboard/ClipboardCodeLine.h"
 
 #include "clipboard/SystemClipboard.h"
+#include "model/ReadingForm.h"
 
 #include <QAction>
 #include <QWidget>
@@ -17,9 +18,9 @@ std::optional<Character> codeLineIn(const QString& text, OutputFormat chosen) {
 
 } // namespace
 
-ClipboardCodeLine::ClipboardCodeLine(SystemClipboard& clipboard, ReadingForm readingForm,
+ClipboardCodeLine::ClipboardCodeLine(SystemClipboard& clipboard, ChosenBase chosenBase,
                                      QObject* parent)
-    : QObject(parent), clipboard_(clipboard), readingForm_(std::move(readingForm)) {
+    : QObject(parent), clipboard_(clipboard), chosenBase_(std::move(chosenBase)) {
     connect(&clipboard, &SystemClipboard::textRead, this, &ClipboardCodeLine::textRead);
     connect(&clipboard, &SystemClipboard::textUnknown, this, [this] { waiting_ = false; });
 }
@@ -35,7 +36,8 @@ void ClipboardCodeLine::textRead(const QString& text) {
     if (!waiting_)
         return;
     waiting_ = false;
-    if (const std::optional<Character> line = codeLineIn(text, readingForm_()))
+    const OutputFormat form = readingFormOfText(text.toStdU16String(), chosenBase_());
+    if (const std::optional<Character> line = codeLineIn(text, form))
         emit codeLineRead(*line);
     else
         emit noCodeLine();

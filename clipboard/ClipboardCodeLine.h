@@ -14,14 +14,15 @@ namespace glyphor {
 class SystemClipboard;
 
 // The first code line on the clipboard, for a paste: asked for, and delivered when the
-// clipboard answers, read in the form that lines without one of their own are read in at that
-// moment. A request while one waits is ignored; the user has asked once already.
+// clipboard answers. The text is read as a whole, as a set: in the base its lines show, or else
+// in the user's choice of "dezimal" or "hex" at that moment. A request while one waits is
+// ignored; the user has asked once already.
 class ClipboardCodeLine : public QObject {
     Q_OBJECT
 
 public:
-    using ReadingForm = std::function<OutputFormat()>;
-    ClipboardCodeLine(SystemClipboard& clipboard, ReadingForm readingForm,
+    using ChosenBase = std::function<OutputFormat()>;
+    ClipboardCodeLine(SystemClipboard& clipboard, ChosenBase chosenBase,
                       QObject* parent = nullptr);
 
     void request();
@@ -36,7 +37,7 @@ private:
     void textRead(const QString& text);
 
     SystemClipboard& clipboard_;
-    ReadingForm readingForm_;
+    ChosenBase chosenBase_;
     bool waiting_ = false;
 };
 

@@ -35,11 +35,13 @@ CollectionWindow::CollectionWindow(SetModel& set, QWidget* parent) : QWidget(par
     textBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The box shows the set's text, laid out as its own would be, before anything lays it out
     // otherwise.
-    QTextDocument& text = set.openText();
+    QTextDocument& text = set.text() ? *set.text() : set.openText();
     text.setDocumentLayout(new QPlainTextDocumentLayout(&text));
     text.setDefaultFont(textBox_->document()->defaultFont());
     textBox_->setDocument(&text);
     connect(&set, &SetModel::textClosing, this, &CollectionWindow::letGoOfText);
+    connect(&set, &SetModel::linesAboutToBeAppended, this, &CollectionWindow::keepUserCursor);
+    connect(&set, &SetModel::linesAppended, this, &CollectionWindow::showAppendedLines);
     BoundedPaste::install(*textBox_, SystemClipboard::instance(),
                           [box = textBox_](const QString& pasted) { box->insertKeepingForms(pasted); });
 
@@ -50,28 +52,22 @@ CollectionWindow::CollectionWindow(SetModel& set, QWidget* parent) : QWidget(par
     keepOutOfTaskbar(*this);
 }
 
-void CollectionWindow::append(const QString& line, OutputFormat form) {
-    append(QStringList{line}, form);
+// A caret at the very end would be carried along by the appended text; the user's caret and
+// selection stay where the user left them.
+void CollectionWindow::keepUserCursor() {
+    const QTextCursor userCursor = textBox_->textCursor();
+    userAnchor_ = userCursor.anchor();
+    userPosition_ = userCursor.position();
 }
 
-void CollectionWindow::append(const QStringList& lines, OutputFormat form) {
-    // A caret at the very end would be carried along by the inserted text; the user's caret
-    // and selection stay where the user left them.
-    const QTextCursor userCursor = textBox_->textCursor();
-    const int anchor = userCursor.anchor();
-    const int position = userCursor.position();
-    set_.appendLines(lines, form);
-    if (textBox_->textCursor().anchor() != anchor ||
-        textBox_->textCursor().position() != position) {
+void CollectionWindow::showAppendedLines() {
+    if (textBox_->textCursor().anchor() != userAnchor_ ||
+        textBox_->textCursor().position() != userPosition_) {
         QTextCursor kept(textBox_->document());
-        kept.setPosition(anchor);
-        kept.setPosition(position, QTextCursor::KeepAnchor);
+        kept.setPosition(userAnchor_);
+        kept.setPosition(userPosition_, QTextCursor::KeepAnchor);
         textBox_->setTextCursor(kept);
     }
-    showLastLine();
-}
-
-void CollectionWindow::showLastLine() {
     // Scrolling the view, not moving the text cursor: the user's caret and selection stay
     // where they are, and so does the sideways position. The vertical range counts lines and
     // follows the text at once, so its end shows the last line at the bottom of the box.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "model/CodeLine.h"
-
 #include <QWidget>
 
 class QTextDocument;
@@ -18,14 +16,9 @@ class CollectionWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // Opens a new, empty text of the set, which must outlive the window.
+    // Shows the set's text, opening a new, empty one when none is open; the set must outlive the
+    // window. Lines the set appends keep the user's caret where it was and scroll into view.
     explicit CollectionWindow(SetModel& set, QWidget* parent = nullptr);
-
-    // Adds a line break and the line at the end, after whatever the user has typed, as written
-    // in the form, and scrolls the text box so that the new line is in view.
-    void append(const QString& line, OutputFormat form);
-    // The same for several lines, as one edit of the text.
-    void append(const QStringList& lines, OutputFormat form);
 
     // The gathered text with CR LF between its lines and none at the end.
     QString text() const;
@@ -40,11 +33,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void showLastLine();
+    void keepUserCursor();
+    void showAppendedLines();
     void letGoOfText();
 
     SetModel& set_;
     CollectionTextBox* textBox_ = nullptr;
+    // The user's caret and selection while the set appends.
+    int userAnchor_ = 0;
+    int userPosition_ = 0;
 };
 
 } // namespace glyphor

@@ -3,18 +3,13 @@
 #include "clipboard/BoundedPaste.h"
 #include "clipboard/ClipboardCodeLine.h"
 #include "clipboard/SystemClipboard.h"
-#include "collection/CollectionWindow.h"
 #include "editor/EditHistory.h"
 #include "editor/ProposalEntry.h"
+#include "editor/SetWindows.h"
 #include "figure/SegmentFigure.h"
 #include "info/InfoDialog.h"
 #include "model/CTable.h"
-#include "model/CodeLineReader.h"
-#include "model/MissingNames.h"
 #include "model/SegmentMirror.h"
-#include "set/LineLink.h"
-#include "overview/OverviewPlacement.h"
-#include "overview/OverviewWindow.h"
 #include "resources/Pictures.h"
 #include "toolkit/Controls.h"
 #include "toolkit/CourierNew.h"
@@ -22,7 +17,6 @@
 #include "toolkit/QtText.h"
 #include "toolkit/SetTextAnnounced.h"
 #include "toolkit/Twips.h"
-#include "toolkit/WindowGeometryMemory.h"
 #include "toolkit/WindowSettings.h"
 #include "toolkit/WindowShortcutsFirst.h"
 
@@ -37,6 +31,8 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
+#include <utility>
+
 namespace glyphor {
 
 namespace {
@@ -46,7 +42,7 @@ const QString copyToolTip = QStringLiteral("kopieren in Zwischenablage");
 } // namespace
 
 EditorWindow::EditorWindow(QWidget* parent)
-    : QMainWindow(parent), document_(set_), surface_(document_, this) {
+    : QMainWindow(parent), surface_(workbench_.document(), this) {
     setObjectName(QStringLiteral("Form1"));
     setCentralWidget(&surface_);
     createMenu();
@@ -56,18 +52,18 @@ EditorWindow::EditorWindow(QWidget* parent)
                          .icon = pictures::gear(),
                          .clientSize = {6330, 3585}});
     connectHandlers();
-    load();
+    // The controls start showing the document: "mit Code" and its code line.
+    showNameAndForm();
+    showCodeLine();
 }
 
-// The windows that show the set go before it, and nobody hears it close its text as it goes.
+// The windows that show the set go before it.
 EditorWindow::~EditorWindow() {
-    delete overview_.data();
-    delete collection_.data();
-    set_.disconnect();
+    delete setWindows_;
 }
 
 CollectionWindow* EditorWindow::collectionWindow() const {
-    return collection_;
+    return setWindows_->collection();
 }
 
 // The access keys, as the captions mark them with "&". Alt+D, Alt+B and Alt+A open the menus;
@@ -106,7 +102,6 @@ void EditorWindow::createMenu() {
     overviewAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     collectionAction_ = viewMenu->addAction(QStringLiteral("Z&wischenablage"));
     collectionAction_->setObjectName(QStringLiteral("men_ansicht_zwischenablage"));
-    overviewPlace_ = new WindowGeometryMemory(this);
 
     infoAction_ = menuBar()->addAction(QStringLiteral("?"));
     infoAction_->setObjectName(QStringLiteral("men_info"));
@@ -124,30 +119,31 @@ void EditorWindow::createEditEntries(QMenu& editMenu) {
         return action;
     };
     // An edit of the lit segments alone is one line here: the document makes it a step.
+    CharacterDocument& document = workbench_.document();
     const auto addSegmentEdit = [&](const QString& caption, const QString& name,
                                     CharacterDocument::SegmentEdit edit) {
-        connect(addEntry(caption, name), &QAction::triggered, &document_,
-                [this, edit] { document_.editSegments(edit); });
+        connect(addEntry(caption, name), &QAction::triggered, &document,
+                [&document, edit] { document.editSegments(edit); });
     };
     pasteAction_ =
         addEntry(QStringLiteral("&Einfügen"), QStringLiteral("men_bearbeiten_einfuegen"));
     pasteAction_->setShortcut(QKeySequence::Paste);
     enableWhileClipboardHoldsCodeLine(*pasteAction_, *this, SystemClipboard::instance());
     pastedLine_ = new ClipboardCodeLine(
-        SystemClipboard::instance(), [this] { return set_.readingForm(); }, this);
+        SystemClipboard::instance(), [this] { return set().chosenBase(); }, this);
     // R for replacing: neither the window nor its text boxes use Ctrl+R.
     replaceLineAction_ = addEntry(QStringLiteral("&Zeile ersetzen"),
                                   QStringLiteral("men_bearbeiten_zeile_ersetzen"));
     replaceLineAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     replaceLineAction_->setEnabled(false);
-    addHistoryEntries(editMenu, document_.history());
+    addHistoryEntries(editMenu, document.history());
     addSegmentEdit(QStringLiteral("&Invertieren"), QStringLiteral("men_bearbeiten_invertieren"),
                    inverted);
     addSegmentEdit(QStringLiteral("&Links/rechts spiegeln"),
                    QStringLiteral("men_bearbeiten_spiegeln_lr"), mirroredLeftRight);
     addSegmentEdit(QStringLiteral("&Oben/unten spiegeln"),
                    QStringLiteral("men_bearbeiten_spiegeln_ou"), mirroredTopBottom);
-    new ProposalEntry(editMenu, document_, proposals_);
+    new ProposalEntry(editMenu, document, proposals_);
     // One key between characters: gather this one and go on to the next name, or, while the
     // character came from a line, write it back and go on to the next line.
     goOnAction_ = addEntry(QStringLiteral("&Sammeln und weiter"),
@@ -224,66 +220,75 @@ void EditorWindow::createControls() {
 }
 
 void EditorWindow::connectHandlers() {
-    connect(&document_, &CharacterDocument::codeLineWritten, this, &EditorWindow::updateCode);
-    connect(&document_, &CharacterDocument::labelChanged, this, &EditorWindow::showLabel);
-    connect(clearButton_, &QToolButton::clicked, this, &EditorWindow::clearFigure);
+    Workbench& workbench = workbench_;
+    CharacterDocument& document = workbench.document();
+    setWindows_ = new SetWindows(workbench, proposals_, *this);
+    // The set's entries work from the collection window too: Ctrl+G, and its text box's context
+    // menu.
+    setWindows_->lendToCollection({overviewAction_, readySetAction_, rewriteAction_});
+    connect(&document, &CharacterDocument::codeLineWritten, this, &EditorWindow::showCodeLine);
+    connect(&document, &CharacterDocument::nameAndFormChanged, this,
+            &EditorWindow::showNameAndForm);
+    connect(clearButton_, &QToolButton::clicked, &document,
+            [&document] { document.changeSegments({}); });
     connect(copyButton_, &QToolButton::clicked, this, &EditorWindow::copyCode);
-    connect(collectButton_, &QToolButton::clicked, this, &EditorWindow::collectCode);
-    connect(nameBox_, &QLineEdit::textChanged, &document_,
-            [this](const QString& name) { document_.setName(std::u16string(u16view(name))); });
+    connect(collectButton_, &QToolButton::clicked, &workbench,
+            [this] { workbench_.gather(codeBox_->text()); });
+    connect(nameBox_, &QLineEdit::textChanged, &document, [&document](const QString& name) {
+        document.setName(std::u16string(u16view(name)));
+    });
     // The user's choice of an option counts by any route: a click, also on the option already
     // checked (clicked alone), the keys, a screen reader's Toggle or a program's setChecked()
-    // (toggled alone). The document's own writes to the options are kept from both.
+    // (toggled alone). A click that checks an option sends both, toggled first: it counts once.
+    // The document's own writes to the options are kept from both.
     for (const OutputFormat format :
          {OutputFormat::WithCode, OutputFormat::Decimal, OutputFormat::Hex}) {
-        QRadioButton& option = optionFor(format);
-        connect(&option, &QRadioButton::clicked, this, [this, format] { chooseForm(format); });
-        connect(&option, &QRadioButton::toggled, this, [this, format](bool checked) {
-            if (checked)
-                chooseForm(format);
+        QRadioButton* option = &optionFor(format);
+        connect(option, &QRadioButton::pressed, this, [this] { toggledOption_ = nullptr; });
+        connect(option, &QRadioButton::toggled, &workbench,
+                [this, option, format](bool checked) {
+                    if (!checked)
+                        return;
+                    toggledOption_ = option;
+                    workbench_.chooseForm(format);
+                });
+        connect(option, &QRadioButton::clicked, &workbench, [this, option, format] {
+            if (std::exchange(toggledOption_, nullptr) != option)
+                workbench_.chooseForm(format);
         });
     }
     connect(endAction_, &QAction::triggered, this, &EditorWindow::endProgram);
     connect(copyAction_, &QAction::triggered, this, &EditorWindow::copyCode);
     connect(infoAction_, &QAction::triggered, this, &EditorWindow::showInfo);
-    connect(pasteAction_, &QAction::triggered, this, &EditorWindow::pasteCode);
-    connect(pastedLine_, &ClipboardCodeLine::codeLineRead, this,
-            [this](const Character& line) { document_.changeCharacter(line); });
-    connect(pastedLine_, &ClipboardCodeLine::noCodeLine, this,
-            [this] { document_.writeCodeLine(); });
+    // The clipboard's owner may take its time: the line is shown when it arrives, even after
+    // presses meanwhile, since the user asked for it; no answer changes nothing.
+    connect(pasteAction_, &QAction::triggered, pastedLine_, &ClipboardCodeLine::request);
+    connect(pastedLine_, &ClipboardCodeLine::codeLineRead, &workbench,
+            [&workbench](const Character& line) { workbench.paste(line); });
+    connect(pastedLine_, &ClipboardCodeLine::noCodeLine, &workbench,
+            [&workbench] { workbench.paste(std::nullopt); });
     connect(overviewAction_, &QAction::triggered, this, &EditorWindow::showOverview);
-    connect(collectionAction_, &QAction::triggered, this, &EditorWindow::showCollection);
-    connect(replaceLineAction_, &QAction::triggered, this, &EditorWindow::replaceLine);
-    connect(&set_, &SetModel::editorLineChanged, this, &EditorWindow::showLinkedLine);
-    connect(goOnAction_, &QAction::triggered, this, &EditorWindow::collectOrReplaceAndGoOn);
+    connect(collectionAction_, &QAction::triggered, setWindows_, &SetWindows::showCollection);
+    connect(setWindows_, &SetWindows::characterChosen, this, &EditorWindow::showCharacterOfLine);
+    connect(replaceLineAction_, &QAction::triggered, &workbench,
+            [this] { workbench_.replaceLine(codeBox_->text()); });
+    connect(&workbench, &Workbench::goOnChanged, this, &EditorWindow::showLinkedLine);
+    connect(goOnAction_, &QAction::triggered, &workbench,
+            [this] { workbench_.goOn(codeBox_->text()); });
+    connect(&workbench, &Workbench::nextNameProposed, this, &EditorWindow::typeOverProposedName);
     connect(readySetAction_, &QAction::triggered, this, &EditorWindow::completeReadySet);
-    connect(rewriteAction_, &QAction::triggered, this,
-            [this] { set_.rewriteAll(set_.chosenForm()); });
-    connect(&set_, &SetModel::textOpened, rewriteAction_, [this] { rewriteAction_->setEnabled(true); });
-    connect(&set_, &SetModel::textClosed, rewriteAction_,
+    connect(rewriteAction_, &QAction::triggered, &workbench, &Workbench::rewriteAll);
+    const SetModel& set = workbench.set();
+    connect(&set, &SetModel::textOpened, rewriteAction_, [this] { rewriteAction_->setEnabled(true); });
+    connect(&set, &SetModel::textClosed, rewriteAction_,
             [this] { rewriteAction_->setEnabled(false); });
     // The collection's set as a C table: the clipboard alone changes, no step to undo.
-    connect(cTableAction_, &QAction::triggered, this, [this] {
-        SystemClipboard::instance().setText(QString::fromStdString(cTable(set_.glyphs())));
+    connect(cTableAction_, &QAction::triggered, this, [&set] {
+        SystemClipboard::instance().setText(QString::fromStdString(cTable(set.glyphs())));
     });
-    connect(&set_, &SetModel::textOpened, cTableAction_, [this] { cTableAction_->setEnabled(true); });
-    connect(&set_, &SetModel::textClosed, cTableAction_, [this] { cTableAction_->setEnabled(false); });
-}
-
-void EditorWindow::load() {
-    withCodeOption_->click(); // selecting the option runs its click handling
-}
-
-void EditorWindow::clearFigure() {
-    document_.changeSegments({});
-}
-
-// The pasted line brings its name and form along, and the code line is then written anew in
-// Glyphor's own form of it. The clipboard's owner may take its time: the line is shown when it
-// arrives, even after presses meanwhile, since the user asked for it; a text without a code
-// line rewrites the code line, and no answer changes nothing.
-void EditorWindow::pasteCode() {
-    pastedLine_->request();
+    connect(&set, &SetModel::textOpened, cTableAction_, [this] { cTableAction_->setEnabled(true); });
+    connect(&set, &SetModel::textClosed, cTableAction_,
+            [this] { cTableAction_->setEnabled(false); });
 }
 
 // The first menu opens with no entry chosen, so that F10 and Enter choose nothing; the arrow
@@ -297,28 +302,6 @@ void EditorWindow::copyCode() {
     SystemClipboard::instance().setText(codeBox_->text());
 }
 
-void EditorWindow::collectCode() {
-    openCollection();
-    collection_->append(codeBox_->text(), document_.format());
-}
-
-// The collection window as it is, in front, without a line added.
-void EditorWindow::showCollection() {
-    openCollection();
-    collection_->raise();
-    collection_->activateWindow();
-}
-
-void EditorWindow::openCollection() {
-    if (!collection_ || !collection_->isVisible()) {
-        // Top-level, no owner; it deletes itself when closed.
-        collection_ = new CollectionWindow(set_);
-        // The set's entries work from there too: Ctrl+G, and its text box's context menu.
-        collection_->addActions({overviewAction_, readySetAction_, rewriteAction_});
-        collection_->show();
-    }
-}
-
 void EditorWindow::showInfo() {
     auto* dialog = new InfoDialog(this); // owned by this window until it closes and deletes itself
     dialog->open();
@@ -327,93 +310,40 @@ void EditorWindow::showInfo() {
 // The overview shows the gathered lines while the collection window is open, otherwise the
 // clipboard's.
 void EditorWindow::showOverview() {
-    if (!overview_) {
-        // Top-level, no owner; it deletes itself when closed.
-        overview_ = new OverviewWindow(set_, proposals_);
-        connect(overview_, &OverviewWindow::characterChosen, this,
-                &EditorWindow::showCharacterOfLine);
-        overviewPlace_->watch(*overview_);
-        if (!overviewPlace_->restore(*overview_)) {
-            const SegmentFigure& figure = surface_.figure();
-            placeOverview(*overview_, *this, collection_,
-                          QRect(figure.mapToGlobal(QPoint(0, 0)), figure.size()));
-        }
-    }
-    overview_->show();
-    overview_->raise();
-    overview_->activateWindow();
+    const SegmentFigure& figure = surface_.figure();
+    setWindows_->showOverview(QRect(figure.mapToGlobal(QPoint(0, 0)), figure.size()));
 }
 
 void EditorWindow::showCharacter(const Character& character) {
     showCharacterOfLine(character, -1);
 }
 
-// Opening a character of the overview is the same step as pasting its line, with its link.
 void EditorWindow::showCharacterOfLine(const Character& character, int line) {
-    if (line >= 0)
-        document_.openFromLine(character, line);
-    else
-        document_.changeCharacter(character);
+    workbench_.openCharacter(character, line);
     raise();
     activateWindow();
 }
 
-// The code line goes over the linked line as the sheet button would append it, marked with its
-// form, as one edit of the collection: its undo brings the old line back.
-void EditorWindow::replaceLine() {
-    if (const std::shared_ptr<LineLink>& link = set_.editorLink())
-        set_.replaceLine(*link, codeBox_->text(), document_.format());
-}
-
-// The entry is there while the line is; the key that goes on writes it back then.
+// The entry is there while the line is; the key that goes on writes it back while the character
+// keeps the line's name.
 void EditorWindow::showLinkedLine() {
-    const bool linked = set_.editorLine() >= 0;
-    replaceLineAction_->setEnabled(linked);
-    goOnAction_->setText(linked ? QStringLiteral("Er&setzen und weiter")
-                                : QStringLiteral("&Sammeln und weiter"));
+    replaceLineAction_->setEnabled(set().editorLine() >= 0);
+    goOnAction_->setText(workbench_.goesOnByReplacing() ? QStringLiteral("Er&setzen und weiter")
+                                                        : QStringLiteral("&Sammeln und weiter"));
 }
 
-// Every printable ASCII character the collection has no line for yet, in Glyphor's own design,
-// after the user's lines, in the form the user last chose: one edit of the collection.
+// The collection window in front, then the ready set at its end.
 void EditorWindow::completeReadySet() {
-    showCollection();
-    const OutputFormat form = set_.chosenForm();
-    QStringList lines;
-    for (const Character& character : readyCharactersMissing(
-             [this](std::u16string_view name) { return set_.collectionHasNamed(name); }, form))
-        lines << toQString(codeLine(character.name, character.segments, form));
-    collection_->append(lines, form);
+    setWindows_->showCollection();
+    workbench_.completeReadySet();
 }
 
-void EditorWindow::collectOrReplaceAndGoOn() {
-    if (set_.editorLine() >= 0)
-        replaceAndGoOn();
-    else
-        collectAndGoOn();
-}
-
-// The line is gathered; the figure starts empty under the next name the set still lacks, which
-// typing replaces. One step of the history: its undo brings the character, its name and link.
-void EditorWindow::collectAndGoOn() {
-    collectCode();
-    const std::u16string next = proposedNextName(
-        document_.name(), [this](std::u16string_view name) { return set_.collectionHasNamed(name); });
-    document_.changeCharacter({.name = next, .format = document_.format(), .segments = {}});
-    // The collection window may have opened in front: the keyboard stays here.
+// The collection window may have opened in front: the keyboard stays here, in the name box,
+// with the proposed name selected so that typing replaces it.
+void EditorWindow::typeOverProposedName() {
     activateWindow();
     nameBox_->setFocus(Qt::ShortcutFocusReason);
     nameBox_->selectAll();
-}
-
-// The character goes back over its line, and the next code line of the set opens, linked; after
-// the last one the editor stays where it is.
-void EditorWindow::replaceAndGoOn() {
-    const int line = set_.editorLine();
-    replaceLine();
-    const CharacterSet& glyphs = set_.glyphs();
-    const int next = glyphs.firstGlyphAfter(line);
-    if (next >= 0)
-        document_.openFromLine(glyphs.glyph(next), glyphs.lineOfGlyph(next));
 }
 
 QRadioButton& EditorWindow::optionFor(OutputFormat format) const {
@@ -428,41 +358,30 @@ QRadioButton& EditorWindow::optionFor(OutputFormat format) const {
     return *hexOption_;
 }
 
-// The user chose a form: the set reads by it, the document writes in it.
-void EditorWindow::chooseForm(OutputFormat format) {
-    set_.choose(format);
-    document_.setFormat(format);
-}
-
 // A step brought a name and a form: the name box and the options show them.
-void EditorWindow::showLabel() {
+void EditorWindow::showNameAndForm() {
     // The document has them already; neither the box nor an option may send them back as the
     // user's. All three options are kept quiet: checking one unchecks the other.
     const QSignalBlocker showName(nameBox_);
     const QSignalBlocker showWithCode(withCodeOption_);
     const QSignalBlocker showDecimal(decimalOption_);
     const QSignalBlocker showHex(hexOption_);
-    nameBox_->setText(toQString(document_.name()));
-    optionFor(document_.format()).setChecked(true);
+    nameBox_->setText(toQString(document().name()));
+    optionFor(document().format()).setChecked(true);
 }
 
-void EditorWindow::updateCode() {
-    setTextAnnounced(*codeBox_, toQString(document_.codeLine()));
+void EditorWindow::showCodeLine() {
+    setTextAnnounced(*codeBox_, toQString(document().codeLine()));
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
-    if (overview_ && overview_->isVisible())
-        overview_->close();
+    setWindows_->closeOverview();
     QMainWindow::closeEvent(event);
 }
 
 void EditorWindow::endProgram() {
     close();
-    // Only an open collection window is closed: one closed already may still wait for its
-    // deletion, and its close handler, which puts its text on the clipboard, runs once. (Qt 6.4
-    // sends a closed top-level window no second close event, but that is Qt's own detail.)
-    if (collection_ && collection_->isVisible())
-        collection_->close();
+    setWindows_->closeCollection();
 }
 
 } // namespace glyphor

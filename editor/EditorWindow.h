@@ -1,13 +1,11 @@
 #pragma once
 
-#include "character/CharacterDocument.h"
 #include "figure/FigureSurface.h"
 #include "model/CodeLine.h"
 #include "proposal/ProposalStore.h"
-#include "set/SetModel.h"
+#include "workbench/Workbench.h"
 
 #include <QMainWindow>
-#include <QPointer>
 
 class QAction;
 class QGroupBox;
@@ -21,16 +19,15 @@ namespace glyphor {
 
 class ClipboardCodeLine;
 class CollectionWindow;
-class OverviewWindow;
 struct Character;
 class MenuBarFocus;
-class WindowGeometryMemory;
+class SetWindows;
 
 // The editor window: the segment figure, the character name, the three output formats, the code
-// line and the buttons that copy, gather and clear it. What is edited is the character
-// document; the window shows it in its controls and sends their edits to it. The figure's
-// surface works the figure and paints it from the document by itself. The set the character
-// belongs to is the set model, which the collection window and the overview show.
+// line and the buttons that copy, gather and clear it, and the menus. It holds menus, controls
+// and their wiring: what they do is the workbench's (workbench/Workbench.h), and what they show
+// is the workbench's character document and set. The figure's surface works the figure and
+// paints it from the document by itself. The set's other windows come and go with SetWindows.
 class EditorWindow : public QMainWindow {
     Q_OBJECT
 
@@ -38,10 +35,11 @@ public:
     explicit EditorWindow(QWidget* parent = nullptr);
     ~EditorWindow() override;
 
-    const CharacterDocument& document() const { return document_; }
-    const SetModel& set() const { return set_; }
+    const Workbench& workbench() const { return workbench_; }
+    const CharacterDocument& document() const { return workbench_.document(); }
+    const SetModel& set() const { return workbench_.set(); }
     // The segment the pointer or an arrow last highlighted; noSegment until then.
-    int activeSegment() const { return document_.highlightedSegment(); }
+    int activeSegment() const { return document().highlightedSegment(); }
     CollectionWindow* collectionWindow() const;
 
     // Shows a character in the figure, the character box and the code line, and brings this
@@ -60,36 +58,24 @@ private:
     void createEditEntries(QMenu& editMenu);
     void createControls();
     void connectHandlers();
-    void load();
 
-    void clearFigure();
-    void pasteCode();
     void openMenuBar();
     void copyCode();
-    void collectCode();
-    void showCollection();
-    void openCollection();
     void showInfo();
     void showOverview();
-    void replaceLine();
     void showLinkedLine();
     void completeReadySet();
-    void collectOrReplaceAndGoOn();
-    void collectAndGoOn();
-    void replaceAndGoOn();
+    void typeOverProposedName();
 
-    void chooseForm(OutputFormat format);
-    void updateCode();
-    void showLabel();
+    void showCodeLine();
+    void showNameAndForm();
     void endProgram();
 
     QRadioButton& optionFor(OutputFormat format) const;
 
-    // The set first, then the document that links to its lines: the surface and the controls
-    // on it refer to both, and members go in the reverse order, so the surface and its children
-    // go before what they show.
-    SetModel set_;
-    CharacterDocument document_;
+    // The surface and the controls on it refer to the workbench's set and document; members go
+    // in the reverse order, so the surface and its children go before what they show.
+    Workbench workbench_;
     // The shapes proposed from the font in this run, for the editor's entry and the preview.
     ProposalStore proposals_;
     FigureSurface surface_;
@@ -117,12 +103,9 @@ private:
     QAction* overviewAction_ = nullptr;
     QAction* collectionAction_ = nullptr;
 
-    // The collection window has no owner; it deletes itself when closed.
-    QPointer<CollectionWindow> collection_;
-    // Nor has the overview; it goes with this window at the latest.
-    QPointer<OverviewWindow> overview_;
-    // Where the overview was when it last closed, for this run only.
-    WindowGeometryMemory* overviewPlace_ = nullptr;
+    SetWindows* setWindows_ = nullptr;
+    // The option that a click has just checked, whose clicked signal is no second choice.
+    const QRadioButton* toggledOption_ = nullptr;
     MenuBarFocus* menuBarFocus_ = nullptr;
 };
 

@@ -54,7 +54,7 @@ CharacterSet::Change CharacterSet::replaceLines(int first, int removed,
     Change change;
     const auto from = lines_.begin() + first;
     for (auto line = from; line != from + removed; ++line) {
-        countName(*line, -1, change.repeatsChanged);
+        countLine(*line, -1, change.repeatsChanged);
         if (isBlankLine(*line))
             --blankLines_;
     }
@@ -63,7 +63,7 @@ CharacterSet::Change CharacterSet::replaceLines(int first, int removed,
     for (; same != lines.end(); ++same) {
         read.push_back(
             {same->text, same->written, readCodeLine(same->text, formFor(same->written))});
-        countName(read.back(), +1, change.repeatsChanged);
+        countLine(read.back(), +1, change.repeatsChanged);
         if (isBlankLine(read.back()))
             ++blankLines_;
     }
@@ -101,6 +101,7 @@ CharacterSet::Change CharacterSet::replaceLines(int first, int removed,
         if (lines_[static_cast<size_t>(i)].code)
             glyphLines_.push_back(i);
     }
+    followReadingForm(change);
     return change;
 }
 
@@ -130,17 +131,24 @@ void CharacterSet::followFirstLines(int first, int added, std::vector<std::u16st
     }
 }
 
-CharacterSet::Change CharacterSet::readAgainAs(OutputFormat chosen) {
+CharacterSet::Change CharacterSet::choose(OutputFormat chosenBase) {
     Change change{glyphCount(), false};
-    if (chosen == chosen_)
-        return change;
-    chosen_ = chosen;
+    chosenBase_ = chosenBase;
+    followReadingForm(change);
+    return change;
+}
+
+void CharacterSet::followReadingForm(Change& change) {
+    const OutputFormat form = shownBases_.readingForm(chosenBase_);
+    if (form == readingForm_)
+        return;
+    readingForm_ = form;
     for (int index = 0; index < glyphCount(); ++index) {
         Line& line = lines_[static_cast<size_t>(glyphLines_[static_cast<size_t>(index)])];
         // A line with code reads alike in every form.
         if (line.written || line.code->format == OutputFormat::WithCode)
             continue;
-        std::optional<Character> again = readCodeLine(line.text, chosen_);
+        std::optional<Character> again = readCodeLine(line.text, readingForm_);
         if (again && *again != *line.code) {
             change.firstGlyph = std::min(change.firstGlyph, index);
             --formCounts_[static_cast<size_t>(line.code->format)];
@@ -148,17 +156,18 @@ CharacterSet::Change CharacterSet::readAgainAs(OutputFormat chosen) {
             line.code = std::move(again);
         }
     }
-    return change;
 }
 
 bool CharacterSet::isKept(const Line& line, const TextLine& text) {
     return line.text == text.text && line.written == text.written;
 }
 
-void CharacterSet::countName(const Line& line, int delta, bool& repeatsChanged) {
+void CharacterSet::countLine(const Line& line, int delta, bool& repeatsChanged) {
     if (!line.code)
         return;
     formCounts_[static_cast<size_t>(line.code->format)] += delta;
+    if (!line.written)
+        shownBases_.count(*line.code, delta);
     int& count = nameCounts_[line.code->name];
     const bool wasRepeated = count > 1;
     count += delta;

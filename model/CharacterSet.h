@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/CodeLineReader.h"
+#include "model/ReadingForm.h"
 
 #include <array>
 #include <optional>
@@ -13,7 +14,7 @@ namespace glyphor {
 
 // One line of a text as a character set reads it: its text and, for a line Glyphor wrote, the
 // form it was written in. A written line reads in that form whatever is chosen; any other line
-// reads in the chosen one.
+// reads in the set's reading form.
 struct TextLine {
     std::u16string text;
     std::optional<OutputFormat> written;
@@ -34,19 +35,27 @@ public:
         bool repeatsChanged = false;
     };
 
-    // Lines that were not written read in the chosen form.
-    explicit CharacterSet(OutputFormat chosen = OutputFormat::WithCode) : chosen_(chosen) {}
+    // Lines that were not written read in the base they show together (model/ReadingForm.h),
+    // or else in the chosen base.
+    explicit CharacterSet(OutputFormat chosenBase = OutputFormat::WithCode)
+        : chosenBase_(chosenBase), readingForm_(chosenBase) {}
 
     // Replaces `removed` lines from line `first` on by `lines`.
     Change replaceLines(int first, int removed, const std::vector<TextLine>& lines);
     // The same with lines that were not written, as a clipboard's.
     Change replaceLines(int first, int removed, const std::vector<std::u16string>& lines);
 
-    // Reads every line that was not written again, in a newly chosen form: in time linear in the
-    // number of lines. The form decides only the bytes of a pair of plain digits, never whether
-    // a line is a code line or its name, so the glyphs stay where they are.
-    Change readAgainAs(OutputFormat chosen);
-    OutputFormat chosen() const { return chosen_; }
+    // The user chose a base. Where it becomes the reading form, every line that was not written
+    // is read again, in time linear in the number of lines. The form decides only the bytes of a
+    // pair of plain digits, never whether a line is a code line or its name, so the glyphs stay
+    // where they are. A change of lines that changes the base they show reads them again alike.
+    Change choose(OutputFormat chosenBase);
+    OutputFormat chosenBase() const { return chosenBase_; }
+    OutputFormat readingForm() const { return readingForm_; }
+    // Whether the lines that were not written show the reading form themselves, and whether they
+    // show both bases.
+    bool showsReadingForm() const { return shownBases_.shown().has_value(); }
+    bool showsBothBases() const { return shownBases_.isMixed(); }
 
     int lineCount() const { return static_cast<int>(lines_.size()); }
     int glyphCount() const { return static_cast<int>(glyphLines_.size()); }
@@ -83,18 +92,23 @@ private:
     };
 
     OutputFormat formFor(const std::optional<OutputFormat>& written) const {
-        return written.value_or(chosen_);
+        return written.value_or(readingForm_);
     }
     // Whether a line may stay for the same text with the same mark.
     static bool isKept(const Line& line, const TextLine& text);
 
     static bool isBlankLine(const Line& line);
     static bool isSkipped(const Line& line);
-    void countName(const Line& line, int delta, bool& repeatsChanged);
+    void countLine(const Line& line, int delta, bool& repeatsChanged);
+    // Reads the lines that were not written again when the base they show, or the chosen one,
+    // gives another reading form.
+    void followReadingForm(Change& change);
     void followFirstLines(int first, int added, std::vector<std::u16string>& lost);
     const Line& glyphLine(int index) const;
 
-    OutputFormat chosen_;
+    OutputFormat chosenBase_;
+    OutputFormat readingForm_;
+    ShownBases shownBases_;
     std::vector<Line> lines_;
     // The line of each glyph, ascending.
     std::vector<int> glyphLines_;

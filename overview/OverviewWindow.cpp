@@ -101,7 +101,7 @@ OverviewWindow::OverviewWindow(SetModel& set, ProposalStore& proposals, QWidget*
 
     connect(&set, &SetModel::glyphsChanged, this, &OverviewWindow::showChange);
     connect(&set, &SetModel::readingFormChanged, this, &OverviewWindow::showReadingForm);
-    connect(&set, &SetModel::chosenFormChanged, this, &OverviewWindow::showOtherForms);
+    connect(&set, &SetModel::writingFormChanged, this, &OverviewWindow::showOtherForms);
     connect(&set, &SetModel::editorLineChanged, this, &OverviewWindow::showOpenLine);
     connect(grid_, &GlyphGrid::characterChosen, this, [this](const Character& character, int line) {
         emit characterChosen(character, set_.text() ? line : -1);
@@ -128,15 +128,17 @@ bool OverviewWindow::followsClipboard() const {
     return clipboard_->isFollowing();
 }
 
+// Which form, and why: the lines showed it, or the user chose it.
 void OverviewWindow::showReadingForm() {
     readingFormLabel_->setText(
-        QStringLiteral("Zeilen ohne eigene Form: %1")
+        QStringLiteral("Zeilen ohne eigene Form: %1 (%2)")
             .arg(set_.readingForm() == OutputFormat::Hex ? QStringLiteral("hex")
-                                                         : QStringLiteral("dezimal")));
+                                                         : QStringLiteral("dezimal"),
+                 set_.readingFormShown() ? QStringLiteral("erkannt") : QStringLiteral("gewählt")));
 }
 
-// Lines in a form other than the one last chosen: a table of mixed forms says so, one in a single
-// form says nothing.
+// Lines in a form other than the one Glyphor writes in: a table of mixed forms says so, one in
+// a single form says nothing.
 void OverviewWindow::showOtherForms() {
     const int others = set_.linesInOtherForm();
     otherFormLabel_->setText(others == 1 ? QStringLiteral("1 Zeile in anderer Form")

@@ -48,7 +48,7 @@ if [ -n "$everyday" ]; then
 fi
 if [ -n "$matrix" ]; then
     GLYPHOR_BUILD_DIR="$build_dir" GLYPHOR_BUILD_TARGET=tst_random_sequences bash scripts/build.sh
-    (cd "$build_dir" && ctest --output-on-failure --label-regex long)
+    (cd "$build_dir" && ctest --output-on-failure --parallel "$jobs" --label-regex long)
     build_and_test "$build_dir-asan" 'e2e|install|long' "" \
         -DGLYPHOR_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
     build_and_test "$build_dir-nox11" 'e2e|install|long' glyphor_tests \

@@ -23,15 +23,25 @@ void setMark(QTextCursor& cursor, std::optional<OutputFormat> form) {
 
 } // namespace
 
-void writeMarkedLine(QTextCursor& cursor, const QString& text, OutputFormat form) {
+void writeMarkedLine(QTextCursor& cursor, const QString& text, std::optional<OutputFormat> form) {
     // The text reports the whole edit once, at its end, when the mark is in place.
     cursor.beginEditBlock();
+    const QTextBlock first = cursor.document()->findBlock(cursor.selectionStart());
     cursor.insertText(text);
+    // Lines that the text's own line breaks begin take the same mark: Qt would give them the
+    // mark of the line they broke, which may be another form.
+    if (first != cursor.block()) {
+        for (QTextBlock block = first.next(); block != cursor.block(); block = block.next()) {
+            QTextCursor line(block);
+            setMark(line, form);
+        }
+    }
     setMark(cursor, form);
     cursor.endEditBlock();
 }
 
-void appendWrittenLine(QTextDocument& text, const QString& line, OutputFormat form) {
+void appendWrittenLine(QTextDocument& text, const QString& line,
+                       std::optional<OutputFormat> form) {
     QTextCursor cursor(&text);
     cursor.movePosition(QTextCursor::End);
     writeMarkedLine(cursor, crLf + line, form);

@@ -17,13 +17,13 @@ namespace glyphor {
 // of the line's block format: it stays with the line through edits within it, and the text's own
 // undo and redo restore it together with the text they restore.
 
-// Writes the text at the cursor, over its selection, and marks the line the cursor ends in, as
-// one edit: who follows the text's contentsChange finds the mark on the line as it reads it, and
-// one undo takes both back.
-void writeMarkedLine(QTextCursor& cursor, const QString& text, OutputFormat form);
+// Writes the text at the cursor, over its selection, and marks the line the cursor ends in with
+// the form, or takes its mark for none, as one edit: who follows the text's contentsChange finds
+// the mark on the line as it reads it, and one undo takes both back.
+void writeMarkedLine(QTextCursor& cursor, const QString& text, std::optional<OutputFormat> form);
 
-// Adds CR LF and the line at the very end of the text, keeping what is there, marked.
-void appendWrittenLine(QTextDocument& text, const QString& line, OutputFormat form);
+// Adds CR LF and the line at the very end of the text, keeping what is there, marked so.
+void appendWrittenLine(QTextDocument& text, const QString& line, std::optional<OutputFormat> form);
 
 // The form a line was written in, or nothing for a line the user typed or pasted.
 std::optional<OutputFormat> writtenForm(const QTextBlock& block);

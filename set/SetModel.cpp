@@ -19,6 +19,12 @@ namespace {
 
 const QChar lineBreak = u'\n';
 
+// The mark of a line Glyphor writes: its form, where its text reads back in it.
+std::optional<OutputFormat> markFor(const QString& line, OutputFormat form) {
+    const std::optional<Character> read = readCodeLine(u16view(line), form);
+    return read && read->format == form ? std::optional(form) : std::nullopt;
+}
+
 QString joined(const std::vector<QString>& lines, size_t first, size_t end) {
     QString text;
     for (size_t i = first; i < end; ++i) {
@@ -67,19 +73,20 @@ void SetModel::closeText() {
 }
 
 void SetModel::appendLine(const QString& line, OutputFormat form) {
-    if (text_)
-        appendWrittenLine(*text_, line, form);
+    appendLines(QStringList{line}, form);
 }
 
 void SetModel::appendLines(const QStringList& lines, OutputFormat form) {
     if (!text_ || lines.isEmpty())
         return;
+    emit linesAboutToBeAppended();
     QTextCursor cursor(text_);
     cursor.movePosition(QTextCursor::End);
     cursor.beginEditBlock();
     for (const QString& line : lines)
-        appendWrittenLine(*text_, line, form);
+        appendWrittenLine(*text_, line, markFor(line, form));
     cursor.endEditBlock();
+    emit linesAppended();
 }
 
 void SetModel::replaceLine(const LineLink& link, const QString& line, OutputFormat form) {
@@ -88,7 +95,7 @@ void SetModel::replaceLine(const LineLink& link, const QString& line, OutputForm
     QTextCursor cursor(text_);
     cursor.setPosition(link.span_.start);
     cursor.setPosition(link.span_.start + link.span_.length, QTextCursor::KeepAnchor);
-    writeMarkedLine(cursor, line, form);
+    writeMarkedLine(cursor, line, markFor(line, form));
 }
 
 void SetModel::rewriteAll(OutputFormat form) {
@@ -116,7 +123,14 @@ void SetModel::rewriteAll(OutputFormat form) {
 }
 
 int SetModel::linesInOtherForm() const {
-    return set_.glyphCount() - set_.glyphsIn(chosen_);
+    return set_.glyphCount() - set_.glyphsIn(writingForm_);
+}
+
+void SetModel::setWritingForm(OutputFormat form) {
+    if (form == writingForm_)
+        return;
+    writingForm_ = form;
+    emit writingFormChanged();
 }
 
 void SetModel::showReadOnly(const QString& text) {
@@ -133,15 +147,14 @@ bool SetModel::collectionHasNamed(std::u16string_view name) const {
     return text_ && set_.firstNamed(name) != nullptr;
 }
 
-void SetModel::choose(OutputFormat form) {
-    if (form != chosen_) {
-        chosen_ = form;
-        emit chosenFormChanged();
-    }
-    if (form == OutputFormat::WithCode || form == readingForm())
+void SetModel::chooseBase(OutputFormat form) {
+    if (form == OutputFormat::WithCode)
         return;
-    report(set_.readAgainAs(form));
-    emit readingFormChanged();
+    const OutputFormat before = readingForm();
+    const CharacterSet::Change change = set_.choose(form);
+    // A choice the lines overrule moves no glyph.
+    if (readingForm() != before)
+        report(change);
 }
 
 std::shared_ptr<LineLink> SetModel::linkLine(int line) {
@@ -299,6 +312,11 @@ void SetModel::followLinesInPlace(const std::vector<QString>& before,
 
 void SetModel::report(const CharacterSet::Change& change) {
     emit glyphsChanged(change.firstGlyph, change.repeatsChanged);
+    if (readingForm() == reportedReadingForm_ && readingFormShown() == reportedFormShown_)
+        return;
+    reportedReadingForm_ = readingForm();
+    reportedFormShown_ = readingFormShown();
+    emit readingFormChanged();
 }
 
 void SetModel::reportEditorLine() {

@@ -24,8 +24,10 @@ class LineLink;
 //   while the collection is closed, a text shown read-only instead (the clipboard's);
 // - the glyphs read from that text, one per code line;
 // - the reading form, dezimal or hex, in which lines that do not carry a form of their own are
-//   read: it is the user's choice and changes only with it;
-// - the form the user last chose of the three;
+//   read: the base those lines show themselves (model/ReadingForm.h), or else the user's last
+//   choice of the two;
+// - the form Glyphor writes in, the one the editor's options show, which the lines in another
+//   form are counted against;
 // - the line the editor's character came from.
 // The same lines with the same marks and the same reading form always read as the same glyphs.
 class SetModel : public QObject {
@@ -43,14 +45,17 @@ public:
     // The text goes, and every link to its lines with it. Who shows it lets go on textClosing.
     void closeText();
 
-    // Glyphor's own lines, each one edit of the text that its undo takes back whole. Appending
-    // adds CR LF and the line at the end.
+    // Glyphor's own lines, each one edit of the text that its undo takes back whole, each marked
+    // with the form it was written in where its text reads back in that form (a code line edited
+    // by hand may not). Appending adds CR LF and the line at the end; who shows the text hears of
+    // it before and after.
     void appendLine(const QString& line, OutputFormat form);
     // Appends each line so, all in one edit.
     void appendLines(const QStringList& lines, OutputFormat form);
-    // Writes every code line anew in a form, as one edit: the same name and segments, its
-    // indentation and a trailing comment kept; it then counts as written in that form. Lines
-    // that are no code lines stay as they are.
+    // Writes every code line anew in a form, as one edit: the same name and segments, and a
+    // trailing comment kept; its indentation too, but for a named pair, which begins its line
+    // since all before its colon is its name. It then counts as written in that form. Lines that
+    // are no code lines stay as they are, and so does every line's place.
     void rewriteAll(OutputFormat form);
     // Writes over the linked line; nothing for a link that died.
     void replaceLine(const LineLink& link, const QString& line, OutputFormat form);
@@ -64,12 +69,19 @@ public:
     // Whether the collection has a code line of this one-character name.
     bool collectionHasNamed(std::u16string_view name) const;
 
-    OutputFormat readingForm() const { return set_.chosen(); }
-    OutputFormat chosenForm() const { return chosen_; }
-    // The user chose a form: "dezimal" and "hex" become the reading form, and the lines without a
-    // form of their own are read again; "mit Code" leaves the reading form as it is.
-    void choose(OutputFormat form);
-    // How many code lines read in another form than the one last chosen.
+    OutputFormat readingForm() const { return set_.readingForm(); }
+    // Whether the lines without a form of their own show the reading form themselves; otherwise
+    // it is the user's last choice of "dezimal" or "hex".
+    bool readingFormShown() const { return set_.showsReadingForm(); }
+    // The user's last choice of "dezimal" or "hex", which other texts read by too.
+    OutputFormat chosenBase() const { return set_.chosenBase(); }
+    // The user chose a form: "dezimal" and "hex" become the chosen base, which reads the lines
+    // without a form of their own where they show none; "mit Code" leaves it as it is.
+    void chooseBase(OutputFormat form);
+    // The form Glyphor writes in, as the editor's options show it.
+    OutputFormat writingForm() const { return writingForm_; }
+    void setWritingForm(OutputFormat form);
+    // How many code lines read in another form than the one Glyphor writes in.
     int linesInOtherForm() const;
 
     // A link to a line of the text, from 0, that follows it; null without a text or such line.
@@ -85,11 +97,15 @@ public:
 signals:
     // The glyphs changed from this one on; see CharacterSet::Change.
     void glyphsChanged(int firstGlyph, bool repeatsChanged);
+    // The reading form, or why it is the one, changed.
     void readingFormChanged();
-    void chosenFormChanged();
+    void writingFormChanged();
     // The editor's line moved, came or went.
     void editorLineChanged();
     void textOpened();
+    // Glyphor appends lines to the text, and has appended them.
+    void linesAboutToBeAppended();
+    void linesAppended();
     // The text is about to go, and has gone.
     void textClosing();
     void textClosed();
@@ -117,11 +133,13 @@ private:
     void reportEditorLine();
 
     CharacterSet set_{OutputFormat::Decimal};
-    OutputFormat chosen_ = OutputFormat::WithCode;
+    OutputFormat writingForm_ = OutputFormat::WithCode;
     QTextDocument* text_ = nullptr; // a child while open
     std::vector<std::weak_ptr<LineLink>> links_;
     std::shared_ptr<LineLink> editorLink_;
     int shownEditorLine_ = -1;
+    OutputFormat reportedReadingForm_ = OutputFormat::Decimal;
+    bool reportedFormShown_ = false;
     // While the model rewrites lines in place.
     bool rewritingInPlace_ = false;
 };

@@ -312,7 +312,7 @@ void TestCharacterDocument::segmentStepKeepsANameTypedSince() {
     document.pressSegment(3);
     document.setName(u"typed since");
     document.setFormat(OutputFormat::Hex);
-    QSignalSpy label(&document, &CharacterDocument::labelChanged);
+    QSignalSpy label(&document, &CharacterDocument::nameAndFormChanged);
     document.history().undo(); // the press
     QCOMPARE(document.segments(), (CodeBytes{119, 34}));
     QCOMPARE(document.name(), std::u16string(u"typed since"));
@@ -327,7 +327,7 @@ void TestCharacterDocument::characterStepBringsBackNameAndForm() {
     document.setFormat(OutputFormat::Decimal);
     pressEach(document, {1});
     const Character pasted{u"A", OutputFormat::Hex, {119, 34}};
-    QSignalSpy label(&document, &CharacterDocument::labelChanged);
+    QSignalSpy label(&document, &CharacterDocument::nameAndFormChanged);
     document.changeCharacter(pasted);
     QCOMPARE(document.character(), pasted);
     QCOMPARE(label.count(), 1);

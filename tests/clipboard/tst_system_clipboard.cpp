@@ -36,6 +36,8 @@ private slots:
     void pasteRequest_data();
     void pasteRequest();
     void pasteReadsInTheFormOfItsArrival();
+    void pasteReadsTheTextAsAWhole_data();
+    void pasteReadsTheTextAsAWhole();
     void secondPasteWhileWaitingIsIgnored();
 
 private:
@@ -184,6 +186,41 @@ void TestSystemClipboard::pasteReadsInTheFormOfItsArrival() {
     const auto line = read.at(0).at(0).value<Character>();
     QCOMPARE(line.format, OutputFormat::Hex);
     QCOMPARE(line.segments, (CodeBytes{0x10, 0x20}));
+}
+
+// The first line of a table reads in the base the table's lines show, whatever the user chose;
+// only a table that shows neither base, or both, reads in the choice.
+void TestSystemClipboard::pasteReadsTheTextAsAWhole_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("hexChosen");
+    QTest::addColumn<bool>("readsHex");
+    const QString hexTable = QStringLiteral("0: 19,25\r\n1: 18,0\r\nA: 77,22\r\nB: B8,8D");
+    const QString decimalTable = QStringLiteral("0: 19,25\r\n\r\n8: 185,157");
+    const QString neither = QStringLiteral("0: 19,25\nCase \"A\": i2cOut 119 : i2cOut 134");
+    const QString both = QStringLiteral("0: 19,25\r\n8: 185,157\r\nC: 7F,A");
+    QTest::newRow("hex table, dezimal chosen") << hexTable << false << true;
+    QTest::newRow("decimal table, hex chosen") << decimalTable << true << false;
+    QTest::newRow("neither, dezimal chosen") << neither << false << false;
+    QTest::newRow("neither, hex chosen") << neither << true << true;
+    QTest::newRow("both, dezimal chosen") << both << false << false;
+    QTest::newRow("both, hex chosen") << both << true << true;
+}
+
+void TestSystemClipboard::pasteReadsTheTextAsAWhole() {
+    QFETCH(QString, text);
+    QFETCH(bool, hexChosen);
+    QFETCH(bool, readsHex);
+    ClipboardCodeLine paste(*clipboard_, [hexChosen] {
+        return hexChosen ? OutputFormat::Hex : OutputFormat::Decimal;
+    });
+    QSignalSpy read(&paste, &ClipboardCodeLine::codeLineRead);
+    paste.request();
+    owner_->answer(text);
+    QCOMPARE(read.count(), 1);
+    const auto line = read.at(0).at(0).value<Character>();
+    QCOMPARE(line.name, std::u16string(u"0"));
+    QCOMPARE(line.format, readsHex ? OutputFormat::Hex : OutputFormat::Decimal);
+    QCOMPARE(line.segments, readsHex ? (CodeBytes{0x19, 0x25}) : (CodeBytes{19, 25}));
 }
 
 void TestSystemClipboard::secondPasteWhileWaitingIsIgnored() {

@@ -34,7 +34,7 @@ expect_eq "lines after Ctrl+Shift+Z in the collection" 96 "$(line_count "$collec
 # The preview: the overview opened by Ctrl+G, a click on its line of the reading form gives it
 # the keyboard, Alt+V goes to "Vorschau".
 open_overview >/dev/null
-click_accessible label "Zeilen ohne eigene Form: hex"
+click_accessible label "Zeilen ohne eigene Form: hex (gewählt)"
 xdotool key alt+v
 xdotool type --delay 30 "HALLO WELT"
 wait_until accessible_shows filler "HALLO WELT" || fail "the preview does not show HALLO WELT"

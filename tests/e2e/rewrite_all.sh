@@ -33,7 +33,7 @@ open_overview >/dev/null
 # In hex, A and E have code, B and F are decimal: four lines in another form.
 wait_until accessible_shows label "4 Zeilen in anderer Form" ||
     fail "the overview does not count 4 lines in another form: $(accessible_names label | tr '\n' '|')"
-accessible_shows label "Zeilen ohne eigene Form: hex" ||
+accessible_shows label "Zeilen ohne eigene Form: hex (gewählt)" ||
     fail "the overview does not read lines in hex: $(accessible_names label | tr '\n' '|')"
 echo "ok: the overview counts the lines in another form"
 

@@ -3,10 +3,12 @@
 // its form and, for "dezimal" and "hex", sets how the set and a paste read lines without a form
 // of their own. What the document shows in them (a paste, an undo) is never the user's choice.
 
+#include "collection/CollectionWindow.h"
 #include "set/SetModel.h"
 #include "tests/support/EditorTest.h"
 
 #include <QAction>
+#include <QSignalSpy>
 
 using namespace glyphor;
 using namespace glyphor::test;
@@ -36,7 +38,7 @@ private slots:
     void everyRouteCounts_data();
     void everyRouteCounts();
     void clickOnTheCheckedOptionCounts();
-    void documentWritesAreNoChoice();
+    void pastedFormIsWrittenNotChosen();
 };
 
 void TestEditorWindowOptions::everyRouteCounts_data() {
@@ -78,11 +80,14 @@ void TestEditorWindowOptions::everyRouteCounts() {
     driver().typeInto(driver().nameBox(), QStringLiteral("A"));
     if (readingForm == OutputFormat::Decimal) // the set starts at dezimal: go to hex first
         driver().choose(QStringLiteral("Option_hex"), EditorDriver::Route::Click);
+    // One choice is handled once, whichever signals the option sends for it.
+    QSignalSpy written(&driver().editor().document(), &CharacterDocument::codeLineWritten);
     driver().choose(option, route);
+    QCOMPARE(written.count(), 1);
     QCOMPARE(checkedOption(driver()), option);
     QCOMPARE(driver().code(), code);
     QCOMPARE(driver().editor().set().readingForm(), readingForm);
-    QCOMPARE(driver().editor().set().chosenForm(), readingForm);
+    QCOMPARE(driver().editor().set().writingForm(), readingForm);
 
     putOnClipboard(QStringLiteral("z: 10,20"));
     driver().trigger(pasteEntry);
@@ -100,7 +105,7 @@ void TestEditorWindowOptions::clickOnTheCheckedOptionCounts() {
     driver().trigger(pasteEntry);
     QTRY_COMPARE(checkedOption(driver()), QStringLiteral("Option_mit_Code"));
     driver().choose(QStringLiteral("Option_mit_Code"), EditorDriver::Route::Click);
-    QCOMPARE(driver().editor().set().chosenForm(), OutputFormat::WithCode);
+    QCOMPARE(driver().editor().set().writingForm(), OutputFormat::WithCode);
     QCOMPARE(driver().editor().set().readingForm(), OutputFormat::Hex);
     driver().choose(QStringLiteral("Option_dez"), EditorDriver::Route::Click);
     driver().choose(QStringLiteral("Option_dez"), EditorDriver::Route::Click);
@@ -108,23 +113,30 @@ void TestEditorWindowOptions::clickOnTheCheckedOptionCounts() {
     QCOMPARE(driver().editor().set().readingForm(), OutputFormat::Decimal);
 }
 
-// A paste and its undo check the option of the form they bring; the user's choice and the
-// reading form stay as the user left them.
-void TestEditorWindowOptions::documentWritesAreNoChoice() {
+// A paste and its undo check the option of the form they bring, and Glyphor writes in it from
+// then on; the user's choice of a base, and the reading form, stay as the user left them.
+void TestEditorWindowOptions::pastedFormIsWrittenNotChosen() {
     driver().choose(QStringLiteral("Option_hex"), EditorDriver::Route::AccessibleToggle);
     putOnClipboard(QStringLiteral("Case \"k\": i2cOut 1 : i2cOut 2"));
     driver().trigger(pasteEntry);
     QTRY_COMPARE(checkedOption(driver()), QStringLiteral("Option_mit_Code"));
-    QCOMPARE(driver().editor().set().chosenForm(), OutputFormat::Hex);
+    QCOMPARE(driver().editor().set().writingForm(), OutputFormat::WithCode);
+    QCOMPARE(driver().editor().set().chosenBase(), OutputFormat::Hex);
     putOnClipboard(QStringLiteral("m: 1,2"));
     driver().trigger(pasteEntry);
     QTRY_COMPARE(driver().nameBox().text(), QStringLiteral("m"));
     QCOMPARE(checkedOption(driver()), QStringLiteral("Option_hex"));
+    QCOMPARE(driver().editor().set().writingForm(), OutputFormat::Hex);
     driver().trigger(undoEntry);
     QCOMPARE(checkedOption(driver()), QStringLiteral("Option_mit_Code"));
     QCOMPARE(driver().code(), QStringLiteral("Case \"k\": i2cOut 1 : i2cOut 2"));
-    QCOMPARE(driver().editor().set().chosenForm(), OutputFormat::Hex);
+    QCOMPARE(driver().editor().set().writingForm(), OutputFormat::WithCode);
+    QCOMPARE(driver().editor().set().chosenBase(), OutputFormat::Hex);
     QCOMPARE(driver().editor().set().readingForm(), OutputFormat::Hex);
+    // The ready set comes in the form the options show.
+    driver().trigger(QStringLiteral("men_bearbeiten_grundzeichensatz"));
+    const QStringList lines = driver().collectionWindow()->text().split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.at(1), QStringLiteral("Case \" \": i2cOut 0 : i2cOut 0"));
 }
 
 QTEST_MAIN(TestEditorWindowOptions)

@@ -176,7 +176,7 @@ void TestTeardownAccessibility::collectionWindow() {
     QPointer<CollectionWindow> window = new CollectionWindow(set); // deletes itself when closed
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    window->append(QStringLiteral("Case \"A\": i2cOut 119 : i2cOut 34"), OutputFormat::WithCode);
+    set.appendLine(QStringLiteral("Case \"A\": i2cOut 119 : i2cOut 34"), OutputFormat::WithCode);
     askWhileGoing(*window);
     window->close();
     processDeletes();

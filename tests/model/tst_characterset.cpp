@@ -12,6 +12,8 @@
 using namespace glyphor;
 
 Q_DECLARE_METATYPE(std::vector<std::u16string>)
+Q_DECLARE_METATYPE(glyphor::OutputFormat)
+Q_DECLARE_METATYPE(glyphor::CodeBytes)
 
 namespace {
 
@@ -76,6 +78,11 @@ private slots:
     void replacementKeepsLinesInOrder();
     void readsGlyphsInTheChosenForm();
     void readingAgainKeepsWrittenLines();
+    void baseShownByALine_data();
+    void baseShownByALine();
+    void readingFormIsTheBaseTheLinesShow_data();
+    void readingFormIsTheBaseTheLinesShow();
+    void readingFormFollowsTheLinesAsTheyChange();
     void firstNamedFollowsEveryChange();
     void skippedLinesInOrder();
     void skippedFollowsEveryChange();
@@ -154,8 +161,9 @@ void TestCharacterSet::readsGlyphsInTheChosenForm() {
     QCOMPARE(set.glyph(1), (Character{u"A", OutputFormat::WithCode, {119, 34}}));
 }
 
-// Lines Glyphor wrote keep their form; every other line reads in the form chosen last, also
-// the lines a later change brings and the lines it leaves alone: never two bases at once.
+// Lines Glyphor wrote keep their form; in a set whose lines show both bases every other line
+// reads in the form chosen last, also the lines a later change brings and the lines it leaves
+// alone: never two bases at once.
 void TestCharacterSet::readingAgainKeepsWrittenLines() {
     CharacterSet set(OutputFormat::Hex);
     set.replaceLines(0, 0,
@@ -164,8 +172,10 @@ void TestCharacterSet::readingAgainKeepsWrittenLines() {
                                            {a, OutputFormat::WithCode},
                                            {u"typed: 10,20", {}},
                                            {u"hex letter: A,1", {}},
-                                           {u"typed too: 11,12", {}}});
-    CharacterSet::Change change = set.readAgainAs(OutputFormat::Decimal);
+                                           {u"typed too: 11,12", {}},
+                                           {u"three digits: 100,1", {}}});
+    QVERIFY(set.showsBothBases());
+    CharacterSet::Change change = set.choose(OutputFormat::Decimal);
     // The first glyph read anew is the first typed pair; all after it may have changed.
     QCOMPARE(change.firstGlyph, 2);
     QVERIFY(!change.repeatsChanged);
@@ -174,31 +184,149 @@ void TestCharacterSet::readingAgainKeepsWrittenLines() {
     QCOMPARE(set.glyph(2), (Character{u"typed", OutputFormat::Decimal, {10, 20}}));
     QCOMPARE(set.glyph(3), (Character{u"hex letter", OutputFormat::Hex, {10, 1}}));
     QCOMPARE(set.glyph(4), (Character{u"typed too", OutputFormat::Decimal, {11, 12}}));
-    QCOMPARE(set.glyphCount(), 5);
+    QCOMPARE(set.glyph(5), (Character{u"three digits", OutputFormat::Decimal, {100, 1}}));
+    QCOMPARE(set.glyphCount(), 6);
     QCOMPARE(set.skipped(), 0);
 
     // A line appended after the switch reads as the others do.
-    change = set.replaceLines(6, 0, {u"new: 10,20"});
-    QCOMPARE(change.firstGlyph, 5);
-    QCOMPARE(set.glyph(5).segments, (CodeBytes{10, 20}));
+    change = set.replaceLines(7, 0, {u"new: 10,20"});
+    QCOMPARE(change.firstGlyph, 6);
+    QCOMPARE(set.glyph(6).segments, (CodeBytes{10, 20}));
     QCOMPARE(set.glyph(2).segments, (CodeBytes{10, 20}));
 
     // The same form again changes nothing.
-    change = set.readAgainAs(OutputFormat::Decimal);
+    change = set.choose(OutputFormat::Decimal);
     QCOMPARE(change.firstGlyph, set.glyphCount());
     // The line with code chosen: plain digits read decimal, so nothing moves either.
-    change = set.readAgainAs(OutputFormat::WithCode);
+    change = set.choose(OutputFormat::WithCode);
     QCOMPARE(change.firstGlyph, set.glyphCount());
-    change = set.readAgainAs(OutputFormat::Hex);
+    change = set.choose(OutputFormat::Hex);
     QCOMPARE(change.firstGlyph, 2);
     QCOMPARE(set.glyph(2).segments, (CodeBytes{0x10, 0x20}));
-    QCOMPARE(set.glyph(5).segments, (CodeBytes{0x10, 0x20}));
+    QCOMPARE(set.glyph(6).segments, (CodeBytes{0x10, 0x20}));
     QCOMPARE(set.glyph(0).segments, (CodeBytes{0x10, 0x20}));
+    QCOMPARE(set.glyph(5).segments, (CodeBytes{100, 1}));
 
     // The same text with another mark is read again: a typed line that Glyphor writes over.
     set.replaceLines(3, 1, std::vector<TextLine>{{u"typed: 10,20", OutputFormat::Decimal}});
-    set.readAgainAs(OutputFormat::Hex);
+    set.choose(OutputFormat::Hex);
     QCOMPARE(set.glyph(2), (Character{u"typed", OutputFormat::Decimal, {10, 20}}));
+}
+
+Q_DECLARE_METATYPE(std::optional<OutputFormat>)
+
+// What a line shows does not depend on the base tried first.
+void TestCharacterSet::baseShownByALine_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<std::optional<OutputFormat>>("shown");
+    const std::optional<OutputFormat> none;
+    QTest::newRow("plain digits") << "0: 99,99" << none;
+    QTest::newRow("digits that fit hex") << "x: 19,25" << none;
+    QTest::newRow("letter in the first byte") << "A: 7F,22" << std::optional(OutputFormat::Hex);
+    QTest::newRow("letter in the second byte") << "µ: B0,C" << std::optional(OutputFormat::Hex);
+    QTest::newRow("lower-case letter") << "a: 1,e" << std::optional(OutputFormat::Hex);
+    QTest::newRow("padded letter") << "b: 0A,00" << std::optional(OutputFormat::Hex);
+    QTest::newRow("three digits first") << "8: 185,157" << std::optional(OutputFormat::Decimal);
+    QTest::newRow("three digits second") << "K: 16,100" << std::optional(OutputFormat::Decimal);
+    QTest::newRow("leading zero makes no third digit") << "z: 099,10" << none;
+    QTest::newRow("two digits below 100") << "y: 99,0" << none;
+    QTest::newRow("unnamed with comment") << "  7F,1 ' note" << std::optional(OutputFormat::Hex);
+    QTest::newRow("line with code") << "Case \"A\": i2cOut 119 : i2cOut 134" << none;
+}
+
+void TestCharacterSet::baseShownByALine() {
+    QFETCH(QString, line);
+    QFETCH(std::optional<OutputFormat>, shown);
+    for (const OutputFormat tried : {OutputFormat::Decimal, OutputFormat::Hex}) {
+        const std::optional<Character> read = readCodeLine(line.toStdU16String(), tried);
+        QVERIFY(read);
+        QCOMPARE(baseShownBy(*read), shown);
+    }
+}
+
+// The lines that Glyphor did not write decide together; the choice decides where they show
+// neither base or both.
+void TestCharacterSet::readingFormIsTheBaseTheLinesShow_data() {
+    QTest::addColumn<std::vector<std::u16string>>("lines");
+    QTest::addColumn<OutputFormat>("chosen");
+    QTest::addColumn<OutputFormat>("readingForm");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("mixed");
+    QTest::addColumn<CodeBytes>("firstBytes");
+    const Lines hexTable{u"0: 99,99", u"1: 18,0", u"B: B8,8D"};
+    const Lines decimalTable{u"0: 19,25", u"8: 185,157"};
+    const Lines neither{u"0: 19,25", a};
+    const Lines both{u"0: 19,25", u"8: 185,157", u"A: 77,2F"};
+    QTest::newRow("hex table, dezimal chosen")
+        << hexTable << OutputFormat::Decimal << OutputFormat::Hex << true << false
+        << CodeBytes{0x99, 0x99};
+    QTest::newRow("hex table, hex chosen")
+        << hexTable << OutputFormat::Hex << OutputFormat::Hex << true << false
+        << CodeBytes{0x99, 0x99};
+    QTest::newRow("decimal table, hex chosen")
+        << decimalTable << OutputFormat::Hex << OutputFormat::Decimal << true << false
+        << CodeBytes{19, 25};
+    QTest::newRow("neither, hex chosen")
+        << neither << OutputFormat::Hex << OutputFormat::Hex << false << false
+        << CodeBytes{0x19, 0x25};
+    QTest::newRow("neither, dezimal chosen")
+        << neither << OutputFormat::Decimal << OutputFormat::Decimal << false << false
+        << CodeBytes{19, 25};
+    QTest::newRow("both, hex chosen")
+        << both << OutputFormat::Hex << OutputFormat::Hex << false << true
+        << CodeBytes{0x19, 0x25};
+    QTest::newRow("both, dezimal chosen")
+        << both << OutputFormat::Decimal << OutputFormat::Decimal << false << true
+        << CodeBytes{19, 25};
+}
+
+void TestCharacterSet::readingFormIsTheBaseTheLinesShow() {
+    QFETCH(Lines, lines);
+    QFETCH(OutputFormat, chosen);
+    QFETCH(OutputFormat, readingForm);
+    QFETCH(bool, shown);
+    QFETCH(bool, mixed);
+    QFETCH(CodeBytes, firstBytes);
+    // Chosen before the lines come, and after: alike.
+    CharacterSet before(chosen);
+    before.replaceLines(0, 0, lines);
+    CharacterSet after(chosen == OutputFormat::Hex ? OutputFormat::Decimal : OutputFormat::Hex);
+    after.replaceLines(0, 0, lines);
+    after.choose(chosen);
+    for (const CharacterSet* set : {&before, &after}) {
+        QCOMPARE(set->readingForm(), readingForm);
+        QCOMPARE(set->chosenBase(), chosen);
+        QCOMPARE(set->showsReadingForm(), shown);
+        QCOMPARE(set->showsBothBases(), mixed);
+        QCOMPARE(set->glyph(0).segments, firstBytes);
+    }
+}
+
+// A line that brings the first letter reads the plain pairs again, above it and below; a line
+// Glyphor wrote shows nothing, and taking the letter away brings the choice back.
+void TestCharacterSet::readingFormFollowsTheLinesAsTheyChange() {
+    CharacterSet set(OutputFormat::Decimal);
+    set.replaceLines(0, 0, Lines{u"", u"0: 99,99", u"1: 10,20"});
+    QCOMPARE(set.glyph(0).segments, (CodeBytes{99, 99}));
+    CharacterSet::Change change =
+        set.replaceLines(3, 0, std::vector<TextLine>{{u"x: 7F,1", OutputFormat::Hex}});
+    QCOMPARE(set.readingForm(), OutputFormat::Decimal);
+    QCOMPARE(change.firstGlyph, 2);
+    change = set.replaceLines(4, 0, Lines{u"y: 7F,1"});
+    QCOMPARE(set.readingForm(), OutputFormat::Hex);
+    QVERIFY(set.showsReadingForm());
+    QCOMPARE(change.firstGlyph, 0);
+    QCOMPARE(set.glyph(0).segments, (CodeBytes{0x99, 0x99}));
+    QCOMPARE(set.glyph(1).segments, (CodeBytes{0x10, 0x20}));
+    // The choice waits while the lines show their base.
+    change = set.choose(OutputFormat::Decimal);
+    QCOMPARE(change.firstGlyph, set.glyphCount());
+    QCOMPARE(set.glyph(0).segments, (CodeBytes{0x99, 0x99}));
+    set.replaceLines(4, 1, Lines{});
+    QCOMPARE(set.readingForm(), OutputFormat::Decimal);
+    QVERIFY(!set.showsReadingForm());
+    QCOMPARE(set.glyph(0).segments, (CodeBytes{99, 99}));
+    QCOMPARE(set.glyph(2).segments, (CodeBytes{0x7F, 1}));
 }
 
 // Only the first line of each name counts, found again as lines come and go above it, are

@@ -323,10 +323,15 @@ void TestOverviewWindow::opensCharacterInEditor_data() {
                                               << "Option_mit_Code" << lineA << 184 << 141;
     QTest::newRow("line with code, by Enter") << "Option_dez" << lineMinus << true << "-"
                                               << "Option_mit_Code" << lineMinus << 32 << 4;
+    // With "alle: 255,255", which shows decimal, a line with a hex letter shows both bases.
     QTest::newRow("pair read in hex as the editor chose") << "Option_hex"
-                                                          << "x: 10,20" << false << "x"
+                                                          << "x: 10,20\r\nk: A,1" << false << "x"
                                                           << "Option_hex"
                                                           << "x: 10,20" << 0x10 << 0x20;
+    QTest::newRow("pair read in the base its set shows") << "Option_hex"
+                                                         << "x: 10,20" << false << "x"
+                                                         << "Option_dez"
+                                                         << "x: 10,20" << 10 << 20;
     QTest::newRow("pair read in decimal as the editor chose") << "Option_dez"
                                                               << "x: 10,20" << true << "x"
                                                               << "Option_dez"
@@ -593,7 +598,7 @@ void TestOverviewWindow::writtenLinesKeepTheirForm() {
     OverviewWindow& again = openOverview();
     QCOMPARE(glyphBytes(again.grid()), (QList<CodeBytes>{hex, hex, decimal}));
     QCOMPARE(requireChild<QLabel>(again, QStringLiteral("Leseform")).text(),
-             QStringLiteral("Zeilen ohne eigene Form: hex"));
+             QStringLiteral("Zeilen ohne eigene Form: hex (gewählt)"));
 }
 
 // A form set by opening a glyph moves no glyph; the user's click or key on an option reads
@@ -607,19 +612,20 @@ void TestOverviewWindow::onlyTheUsersChoiceReadsAgain_data() {
 void TestOverviewWindow::onlyTheUsersChoiceReadsAgain() {
     QFETCH(bool, byKey);
     driver().click(QStringLiteral("Option_dez"));
-    putOnClipboard(QStringLiteral("x: 10,20\r\nk: A,1"));
+    // The lines show both bases, so the choice reads them.
+    putOnClipboard(QStringLiteral("x: 10,20\r\nk: A,1\r\nd: 100,1"));
     OverviewWindow& overview = openOverview();
     GlyphGrid& grid = overview.grid();
-    QCOMPARE(glyphBytes(grid), (QList<CodeBytes>{{10, 20}, {10, 1}}));
+    QCOMPARE(glyphBytes(grid), (QList<CodeBytes>{{10, 20}, {10, 1}, {100, 1}}));
 
     // "k" reads hex, and opening it chooses "hex" in the editor.
     grid.choose(1);
     QVERIFY(driver().control<QRadioButton>(QStringLiteral("Option_hex")).isChecked());
-    QCOMPARE(glyphBytes(grid), (QList<CodeBytes>{{10, 20}, {10, 1}}));
+    QCOMPARE(glyphBytes(grid), (QList<CodeBytes>{{10, 20}, {10, 1}, {100, 1}}));
 
     if (byKey) {
         driver().click(QStringLiteral("Option_dez"));
-        QCOMPARE(glyphBytes(grid), (QList<CodeBytes>{{10, 20}, {10, 1}}));
+        QCOMPARE(glyphBytes(grid), (QList<CodeBytes>{{10, 20}, {10, 1}, {100, 1}}));
         auto& decimal = driver().control<QRadioButton>(QStringLiteral("Option_dez"));
         decimal.setFocus();
         QTest::keyClick(&decimal, Qt::Key_Down);
@@ -627,7 +633,7 @@ void TestOverviewWindow::onlyTheUsersChoiceReadsAgain() {
     } else {
         driver().click(QStringLiteral("Option_hex"));
     }
-    QCOMPARE(glyphBytes(grid), (QList<CodeBytes>{{0x10, 0x20}, {10, 1}}));
+    QCOMPARE(glyphBytes(grid), (QList<CodeBytes>{{0x10, 0x20}, {10, 1}, {100, 1}}));
     // The clipboard's next text reads as chosen now.
     putOnClipboard(QStringLiteral("z: 11,12"));
     QCOMPARE(glyphBytes(grid), (QList<CodeBytes>{{0x11, 0x12}}));

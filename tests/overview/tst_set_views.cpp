@@ -2,14 +2,18 @@
 // the same forms and the same reading form give the same glyphs however the user got there, and
 // the link of "Zeile ersetzen" goes back and forth with the editor's history.
 
+#include "model/CodeLine.h"
+#include "model/ReadySet.h"
 #include "overview/GlyphGrid.h"
 #include "overview/OverviewWindow.h"
 #include "set/SetModel.h"
 #include "tests/support/EditorTest.h"
+#include "toolkit/QtText.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -49,6 +53,8 @@ private slots:
     void readySetAddsWhatTheCollectionLacks();
     void collectAndGoOnProposesTheNextName();
     void replaceAndGoOnWalksTheSet();
+    void renamedCharacterIsGatheredAsANewLine();
+    void pastedHexTableKeepsItsBytes();
     void rewriteAllNeedsTheCollection();
     void cTableCopiesTheCollectionsSet_data();
     void cTableCopiesTheCollectionsSet();
@@ -342,9 +348,79 @@ void TestSetViews::replaceAndGoOnWalksTheSet() {
     QCOMPARE(collectionText().split(QStringLiteral("\r\n")).size(), 96);
 }
 
+// The "o" of the ready set opened as the template of an "Ö": once renamed, Ctrl+Enter gathers
+// the Ö as a new line and ends the link, and the o's line stays byte for byte.
+void TestSetViews::renamedCharacterIsGatheredAsANewLine() {
+    QAction& goOn = entry(QStringLiteral("men_bearbeiten_sammeln_und_weiter"));
+    driver().trigger(QStringLiteral("men_bearbeiten_grundzeichensatz"));
+    GlyphGrid& grid = openOverview().grid();
+    int o = 0;
+    while (o < grid.glyphCount() && grid.set().glyph(o).name != u"o")
+        ++o;
+    QVERIFY(o < grid.glyphCount());
+    const CodeBytes oBytes = grid.set().glyph(o).segments;
+    const int oLine = grid.set().lineOfGlyph(o);
+    const QString before = collectionText();
+    openGlyph(o);
+    QCOMPARE(goOn.text(), QStringLiteral("Er&setzen und weiter"));
+
+    driver().typeInto(driver().nameBox(), QStringLiteral("Ö"));
+    QCOMPARE(goOn.text(), QStringLiteral("&Sammeln und weiter"));
+    // The link lasts until the key goes on: the mark stays, and "Zeile ersetzen" may still
+    // write over the line.
+    QCOMPARE(grid.openGlyph(), o);
+    QVERIFY(entry(replaceEntry).isEnabled());
+    // The line's own name again makes the key write back.
+    driver().typeInto(driver().nameBox(), QStringLiteral("o"));
+    QCOMPARE(goOn.text(), QStringLiteral("Er&setzen und weiter"));
+    driver().typeInto(driver().nameBox(), QStringLiteral("Ö"));
+
+    driver().nameBox().setFocus();
+    driver().pressKey(Qt::Key_Return, Qt::ControlModifier);
+    const QString gathered = toQString(codeLine(u"Ö", oBytes, OutputFormat::WithCode));
+    QCOMPARE(collectionText(), before + QStringLiteral("\r\n") + gathered);
+    QCOMPARE(collectionText().split(QStringLiteral("\r\n")).at(oLine),
+             toQString(codeLine(u"o", oBytes, OutputFormat::WithCode)));
+    QVERIFY(!entry(replaceEntry).isEnabled());
+    QCOMPARE(grid.openGlyph(), -1);
+    QCOMPARE(goOn.text(), QStringLiteral("&Sammeln und weiter"));
+}
+
+// The user's own set in hex, pasted into the collection in a new run with no option chosen: its
+// lines show their base and read with their own bytes, and rewritten "mit Code" every byte stays.
+void TestSetViews::pastedHexTableKeepsItsBytes() {
+    QStringList table;
+    QStringList withCode;
+    QList<CodeBytes> bytes;
+    for (const ReadyCharacter& character : readySet()) {
+        const std::u16string name(1, character.code);
+        table << toQString(codeLine(name, character.segments, OutputFormat::Hex));
+        withCode << toQString(codeLine(name, character.segments, OutputFormat::WithCode));
+        bytes << character.segments;
+    }
+    driver().trigger(QStringLiteral("men_ansicht_zwischenablage"));
+    putOnClipboard(table.join(QStringLiteral("\r\n")));
+    QPlainTextEdit& box = collectionBox();
+    box.setFocus();
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    OverviewWindow& overview = openOverview();
+    QTRY_COMPARE(glyphBytes(overview.grid()), bytes);
+    const QLabel& readingForm = requireChild<QLabel>(overview, QStringLiteral("Leseform"));
+    QCOMPARE(readingForm.text(), QStringLiteral("Zeilen ohne eigene Form: hex (erkannt)"));
+    QVERIFY(driver().control<QRadioButton>(QStringLiteral("Option_mit_Code")).isChecked());
+
+    driver().trigger(QStringLiteral("men_bearbeiten_umschreiben"));
+    QCOMPARE(collectionText(), withCode.join(QStringLiteral("\r\n")));
+    QCOMPARE(glyphBytes(overview.grid()), bytes);
+    // Written now, the lines show nothing: the choice, still "dezimal", reads the others.
+    QCOMPARE(readingForm.text(), QStringLiteral("Zeilen ohne eigene Form: dezimal (gewählt)"));
+}
+
 void TestSetViews::rewriteAllNeedsTheCollection() {
     QAction& rewrite = entry(QStringLiteral("men_bearbeiten_umschreiben"));
     QVERIFY(!rewrite.isEnabled());
+    // Gathered under "dezimal", which the line reads back in: it is marked so.
+    driver().choose(QStringLiteral("Option_dez"), EditorDriver::Route::Click);
     collect({QStringLiteral("x: 10,20")});
     QVERIFY(rewrite.isEnabled());
     driver().choose(QStringLiteral("Option_hex"), EditorDriver::Route::Key);

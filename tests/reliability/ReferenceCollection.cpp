@@ -33,7 +33,7 @@ std::optional<int> ReferenceCollection::indexOf(int id) const {
     return std::nullopt;
 }
 
-void ReferenceCollection::append(const QString& line, Format form) {
+void ReferenceCollection::append(const QString& line, std::optional<Format> form) {
     // A code line whose name holds a line break is written as several lines.
     const QStringList pieces = line.split(crLf);
     Step step;
@@ -48,7 +48,8 @@ void ReferenceCollection::append(const QString& line, Format form) {
     record(std::move(step));
 }
 
-void ReferenceCollection::replaceLine(int index, const QString& text, Format form) {
+void ReferenceCollection::replaceLine(int index, const QString& text,
+                                      std::optional<Format> form) {
     CollectionLine& line = lines_[static_cast<size_t>(index)];
     Step step;
     step.first = index;

@@ -43,10 +43,10 @@ public:
     bool modified() const { return done_ > 0; }
     std::optional<int> indexOf(int id) const;
 
-    // The sheet button: CR LF and the line at the very end, written in the form.
-    void append(const QString& line, Format form);
+    // The sheet button: CR LF and the line at the very end, marked with the form, or not.
+    void append(const QString& line, std::optional<Format> form);
     // "Zeile ersetzen": the line's text and mark replaced, in place.
-    void replaceLine(int index, const QString& text, Format form);
+    void replaceLine(int index, const QString& text, std::optional<Format> form);
     // Pasted whole lines: before line `index`, or after the last line for index == line count.
     void insertLines(int index, const QStringList& texts);
     void eraseLine(int index);

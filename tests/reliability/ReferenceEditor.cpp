@@ -38,7 +38,7 @@ void ReferenceEditor::pressed() {
 void ReferenceEditor::optionChosen(Format format) {
     format_ = format;
     if (format != Format::WithCode)
-        readingForm_ = format;
+        chosenBase_ = format;
     recompute();
 }
 

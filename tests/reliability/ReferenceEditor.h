@@ -64,7 +64,8 @@ public:
     const QString& nameBox() const { return characterName_; }
     const QString& code() const { return code_; }
     Format format() const { return format_; }
-    Format readingForm() const { return readingForm_; }
+    // The user's last choice of "dezimal" or "hex".
+    Format chosenBase() const { return chosenBase_; }
     // The id of the collection line the last step linked to; whether it still exists is the
     // collection's to say.
     std::optional<int> link() const { return link_; }
@@ -93,7 +94,7 @@ private:
     QString characterName_;
     QString code_;
     Format format_ = Format::WithCode;
-    Format readingForm_ = Format::Decimal;
+    Format chosenBase_ = Format::Decimal;
     std::optional<int> link_;
     std::vector<Step> history_;
     size_t done_ = 0;

@@ -2,23 +2,59 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace reliability {
 
 namespace {
 
-// A glyph's line, read every way its mark allows.
-std::vector<ReadCharacter> readingsOf(const CollectionLine& line, Format readingForm) {
+// The forms the lines without a form of their own may read in. They read in the one base they
+// show, or else in the chosen one; a line whose mark is unsure may show its base or not.
+std::vector<Format> readingForms(const std::vector<CollectionLine>& lines, Format chosenBase) {
+    int hexSure = 0;
+    int hexMaybe = 0;
+    int decimalSure = 0;
+    int decimalMaybe = 0;
+    for (const CollectionLine& line : lines) {
+        if (line.written && !line.markUnsure)
+            continue;
+        const std::optional<Format> shown = ReferenceReader::baseShown(line.text);
+        const bool sure = !line.written;
+        if (shown == Format::Hex)
+            ++(sure ? hexSure : hexMaybe);
+        else if (shown == Format::Decimal)
+            ++(sure ? decimalSure : decimalMaybe);
+    }
+    const bool hexMayShow = hexSure + hexMaybe > 0;
+    const bool decimalMayShow = decimalSure + decimalMaybe > 0;
+    std::vector<Format> forms;
+    const auto add = [&forms](Format form) {
+        if (std::find(forms.begin(), forms.end(), form) == forms.end())
+            forms.push_back(form);
+    };
+    if (hexMayShow && decimalSure == 0)
+        add(Format::Hex);
+    if (decimalMayShow && hexSure == 0)
+        add(Format::Decimal);
+    if ((hexSure == 0 && decimalSure == 0) || (hexMayShow && decimalMayShow))
+        add(chosenBase);
+    return forms;
+}
+
+// A glyph's line, read every way its mark and the reading forms allow.
+std::vector<ReadCharacter> readingsOf(const CollectionLine& line,
+                                      const std::vector<Format>& readingForms) {
     std::vector<Format> forms;
     if (line.written)
         forms.push_back(*line.written);
     if (!line.written || line.markUnsure)
-        forms.push_back(readingForm);
+        forms.insert(forms.end(), readingForms.begin(), readingForms.end());
     std::vector<ReadCharacter> readings;
     for (const Format form : forms) {
         const std::optional<ReadCharacter> read = ReferenceReader::read(line.text, form);
         if (!read)
             return {};
-        if (readings.empty() || !(readings.front() == *read))
+        if (std::find(readings.begin(), readings.end(), *read) == readings.end())
             readings.push_back(*read);
     }
     return readings;
@@ -44,10 +80,11 @@ QString upperHex(int value) {
 } // namespace
 
 std::vector<ReferenceGlyph> ReferenceOverview::glyphsOf(const std::vector<CollectionLine>& lines,
-                                                        Format readingForm) {
+                                                        Format chosenBase) {
+    const std::vector<Format> forms = readingForms(lines, chosenBase);
     std::vector<ReferenceGlyph> glyphs;
     for (const CollectionLine& line : lines) {
-        std::vector<ReadCharacter> readings = readingsOf(line, readingForm);
+        std::vector<ReadCharacter> readings = readingsOf(line, forms);
         if (!readings.empty())
             glyphs.push_back({line.id, line.text, std::move(readings)});
     }
@@ -55,9 +92,10 @@ std::vector<ReferenceGlyph> ReferenceOverview::glyphsOf(const std::vector<Collec
 }
 
 std::vector<ReferenceGlyph> ReferenceOverview::glyphsOf(const QString& clipboard,
-                                                        Format readingForm) {
+                                                        Format chosenBase) {
     std::vector<ReferenceGlyph> glyphs;
     const QStringList lines = ReferenceReader::lines(clipboard);
+    const Format readingForm = ReferenceReader::readingForm(lines, chosenBase);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (const std::optional<ReadCharacter> read = ReferenceReader::read(lines[i], readingForm))
             glyphs.push_back({static_cast<int>(-1 - i), lines[i], {*read}});

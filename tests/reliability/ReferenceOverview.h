@@ -30,8 +30,8 @@ struct ReferenceGlyph {
 class ReferenceOverview {
 public:
     static std::vector<ReferenceGlyph> glyphsOf(const std::vector<CollectionLine>& lines,
-                                                Format readingForm);
-    static std::vector<ReferenceGlyph> glyphsOf(const QString& clipboard, Format readingForm);
+                                                Format chosenBase);
+    static std::vector<ReferenceGlyph> glyphsOf(const QString& clipboard, Format chosenBase);
 
     // For each glyph, the descriptions it may give: "line — a, b (hex A, B)", then " (doppelt)"
     // when another code line has its name, then " (im Editor)" for the glyph of the open line.

@@ -322,8 +322,8 @@ void ReferenceProgram::followText() {
 
 std::vector<ReferenceGlyph> ReferenceProgram::glyphs() const {
     if (collection_)
-        return ReferenceOverview::glyphsOf(collection_->lines(), editor_.readingForm());
-    return ReferenceOverview::glyphsOf(clipboard_, editor_.readingForm());
+        return ReferenceOverview::glyphsOf(collection_->lines(), editor_.chosenBase());
+    return ReferenceOverview::glyphsOf(clipboard_, editor_.chosenBase());
 }
 
 std::optional<int> ReferenceProgram::focusedGlyph() const {
@@ -359,8 +359,10 @@ void ReferenceProgram::choose(const Action& action) {
 void ReferenceProgram::pasteCode(const Action& action) {
     if (action.newClipboard)
         clipboard_ = action.text; // copied in another program first
-    const std::optional<ReadCharacter> read =
-        ReferenceReader::firstCodeLine(clipboard_, editor_.readingForm());
+    // The clipboard's text reads as a whole.
+    const std::optional<ReadCharacter> read = ReferenceReader::firstCodeLine(
+        clipboard_, ReferenceReader::readingForm(ReferenceReader::lines(clipboard_),
+                                                 editor_.chosenBase()));
     if (read)
         take(*read, std::nullopt);
 }
@@ -394,7 +396,20 @@ void ReferenceProgram::openGlyph(const Action& action) {
 void ReferenceProgram::replaceLine() {
     const std::optional<int> link = linkedLine();
     if (link)
-        collection_->replaceLine(*collection_->indexOf(*link), editor_.code(), editor_.format());
+        collection_->replaceLine(*collection_->indexOf(*link), editor_.code(), writtenMark());
+}
+
+// Glyphor marks a line it writes with the form the options show only where the line reads back
+// in that form; a code box edited by hand may hold another form, or no code line. A line whose
+// name holds a line break becomes several lines, whose marks are unsure anyway.
+std::optional<Format> ReferenceProgram::writtenMark() const {
+    const QString& code = editor_.code();
+    if (code.contains(QLatin1Char('\n')) || code.contains(QLatin1Char('\r')))
+        return editor_.format();
+    const std::optional<ReadCharacter> read = ReferenceReader::read(code, editor_.format());
+    if (read && read->format == editor_.format())
+        return editor_.format();
+    return std::nullopt;
 }
 
 // The pasted text is a line and a line break: the break first at the very end, else last.
@@ -498,7 +513,7 @@ void ReferenceProgram::copy() {
 void ReferenceProgram::collect() {
     if (!collection_)
         collection_.emplace();
-    collection_->append(editor_.code(), editor_.format());
+    collection_->append(editor_.code(), writtenMark());
 }
 
 void ReferenceProgram::showCollection() {

@@ -74,6 +74,7 @@ private:
     void openGlyph(const Action& action);
     void take(const ReadCharacter& character, std::optional<int> line);
     void replaceLine();
+    std::optional<Format> writtenMark() const;
     void pasteLine(const Action& action);
     void copy();
     void collect();

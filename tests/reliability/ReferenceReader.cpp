@@ -220,4 +220,27 @@ std::optional<ReadCharacter> ReferenceReader::firstCodeLine(const QString& text,
     return std::nullopt;
 }
 
+std::optional<Format> ReferenceReader::baseShown(const QString& line) {
+    const std::optional<ReadCharacter> decimalFirst = read(line, Format::Decimal);
+    if (decimalFirst && decimalFirst->format == Format::Hex)
+        return Format::Hex;
+    const std::optional<ReadCharacter> hexFirst = read(line, Format::Hex);
+    if (hexFirst && hexFirst->format == Format::Decimal)
+        return Format::Decimal;
+    return std::nullopt;
+}
+
+Format ReferenceReader::readingForm(const QStringList& lines, Format chosenBase) {
+    bool hex = false;
+    bool decimal = false;
+    for (const QString& line : lines) {
+        const std::optional<Format> shown = baseShown(line);
+        hex = hex || shown == Format::Hex;
+        decimal = decimal || shown == Format::Decimal;
+    }
+    if (hex != decimal)
+        return hex ? Format::Hex : Format::Decimal;
+    return chosenBase;
+}
+
 } // namespace reliability

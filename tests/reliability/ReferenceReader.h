@@ -41,6 +41,14 @@ public:
 
     // The first line of the text that is a code line, read in the form.
     static std::optional<ReadCharacter> firstCodeLine(const QString& text, Format form);
+
+    // The base a line without a form of its own shows as written: hex when it reads as hex even
+    // where decimal is tried first, decimal when it reads as decimal even where hex is tried
+    // first, else none.
+    static std::optional<Format> baseShown(const QString& line);
+    // The form a text's lines, none with a form of its own, read in: the one base they show, or
+    // else the chosen one.
+    static Format readingForm(const QStringList& lines, Format chosenBase);
 };
 
 } // namespace reliability

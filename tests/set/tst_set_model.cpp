@@ -54,6 +54,7 @@ private slots:
     void rewriteAllKeepsWhatIsNoCode();
     void linksTellTwinLinesApart();
     void appendedLinesAreOneEdit();
+    void linesOfOneWrittenLineShareItsMark();
 };
 
 // Gathered under "hex", read under "dezimal": an undo and a redo of the text bring the line back
@@ -62,7 +63,7 @@ void TestSetModel::writtenLineKeepsItsFormThroughUndoAndRedo() {
     SetModel set;
     QTextDocument& text = set.openText();
     set.appendLine(QStringLiteral("x: 10,20"), OutputFormat::Hex);
-    set.choose(OutputFormat::Decimal);
+    set.chooseBase(OutputFormat::Decimal);
     QCOMPARE(glyphBytes(set), (QList<QPair<int, int>>{{16, 32}}));
     text.undo();
     QCOMPARE(set.glyphs().glyphCount(), 0);
@@ -137,16 +138,16 @@ void TestSetModel::readingFormIsTheUsersChoiceOfDecimalOrHex() {
     const QList<QPair<int, int>> decimal{{30, 0}, {1, 2}, {10, 10}};
     QCOMPARE(glyphBytes(set), decimal);
 
-    set.choose(OutputFormat::Hex);
+    set.chooseBase(OutputFormat::Hex);
     QCOMPARE(set.readingForm(), OutputFormat::Hex);
-    QCOMPARE(set.chosenForm(), OutputFormat::Hex);
+    QCOMPARE(set.chosenBase(), OutputFormat::Hex);
     const QList<QPair<int, int>> hex{{0x30, 0}, {1, 2}, {10, 10}};
     QCOMPARE(glyphBytes(set), hex);
     QCOMPARE(readingForm.count(), 1);
 
     // "mit Code" is a form to write in, not one to read in.
-    set.choose(OutputFormat::WithCode);
-    QCOMPARE(set.chosenForm(), OutputFormat::WithCode);
+    set.chooseBase(OutputFormat::WithCode);
+    QCOMPARE(set.chosenBase(), OutputFormat::Hex);
     QCOMPARE(set.readingForm(), OutputFormat::Hex);
     QCOMPARE(glyphBytes(set), hex);
     QCOMPARE(readingForm.count(), 1);
@@ -252,7 +253,8 @@ void TestSetModel::rewriteAllKeepsWhatIsNoCode() {
         return all;
     };
     const QStringList named = names();
-    set.choose(OutputFormat::Hex);
+    set.chooseBase(OutputFormat::Hex);
+    set.setWritingForm(OutputFormat::Hex);
     QCOMPARE(set.linesInOtherForm(), 3); // the two lines with code and the decimal pair
     const std::shared_ptr<LineLink> link = set.linkLine(4);
     set.setEditorLink(link);
@@ -271,7 +273,7 @@ void TestSetModel::rewriteAllKeepsWhatIsNoCode() {
     QCOMPARE(set.linesInOtherForm(), 0);
     QCOMPARE(set.editorLine(), 4);
     // Read as decimal now, the lines still say the same: they carry their form.
-    set.choose(OutputFormat::Decimal);
+    set.chooseBase(OutputFormat::Decimal);
     QCOMPARE(glyphBytes(set), bytes);
 
     text.undo();
@@ -315,6 +317,25 @@ void TestSetModel::appendedLinesAreOneEdit() {
     QCOMPARE(writtenForm(text.lastBlock()), std::optional(OutputFormat::Hex));
     text.undo();
     QCOMPARE(text.toPlainText(), QStringLiteral("\nA: 1,2"));
+}
+
+// A line whose name holds a line break is written as several lines: none of them takes the form of
+// the line they follow, and the rewrite, with no line break, marks no line but its own.
+void TestSetModel::linesOfOneWrittenLineShareItsMark() {
+    SetModel set;
+    QTextDocument& text = set.openText();
+    set.appendLine(QStringLiteral("x: 18,55"), OutputFormat::Hex);
+    set.appendLine(QStringLiteral("note"), OutputFormat::Hex);
+    set.appendLine(QStringLiteral("x\r\ny: 24,85"), OutputFormat::Decimal);
+    QCOMPARE(text.blockCount(), 5);
+    QCOMPARE(writtenForm(text.findBlockByNumber(1)), std::optional(OutputFormat::Hex));
+    QCOMPARE(writtenForm(text.findBlockByNumber(2)), std::nullopt);
+    for (const int line : {3, 4})
+        QCOMPARE(writtenForm(text.findBlockByNumber(line)), std::optional(OutputFormat::Decimal));
+    QCOMPARE(set.glyphs().glyph(1).segments, (CodeBytes{24, 85}));
+    set.rewriteAll(OutputFormat::WithCode);
+    QCOMPARE(writtenForm(text.findBlockByNumber(2)), std::nullopt);
+    QCOMPARE(writtenForm(text.findBlockByNumber(3)), std::optional(OutputFormat::Decimal));
 }
 
 QTEST_GUILESS_MAIN(TestSetModel)

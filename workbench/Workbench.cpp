@@ -1,0 +1,116 @@
+#include "workbench/Workbench.h"
+
+#include "model/CodeLine.h"
+#include "model/MissingNames.h"
+#include "set/LineLink.h"
+#include "toolkit/QtText.h"
+
+#include <QStringList>
+
+namespace glyphor {
+
+Workbench::Workbench(QObject* parent) : QObject(parent), document_(set_) {
+    // The name typed, the line moved, come or gone, or its name edited in the collection.
+    connect(&document_, &CharacterDocument::codeLineWritten, this, &Workbench::goOnChanged);
+    connect(&set_, &SetModel::editorLineChanged, this, &Workbench::goOnChanged);
+    connect(&set_, &SetModel::glyphsChanged, this, &Workbench::goOnChanged);
+    // The form the options show is the one Glyphor writes in, however it came: a choice, a
+    // paste, an opened glyph or an undo.
+    connect(&document_, &CharacterDocument::codeLineWritten, &set_,
+            [this] { set_.setWritingForm(document_.format()); });
+}
+
+// Nobody hears the set close its text as the workbench goes.
+Workbench::~Workbench() {
+    set_.disconnect();
+}
+
+void Workbench::chooseForm(OutputFormat form) {
+    set_.chooseBase(form);
+    document_.setFormat(form);
+}
+
+// The pasted line brings its name and form along, and the code line is then written anew in
+// Glyphor's own form of it.
+void Workbench::paste(const std::optional<Character>& line) {
+    if (line)
+        document_.changeCharacter(*line);
+    else
+        document_.rewriteCodeLine();
+}
+
+// Opening a character of the overview is the same step as pasting its line, with its link.
+void Workbench::openCharacter(const Character& character, int line) {
+    if (line >= 0)
+        document_.openFromLine(character, line);
+    else
+        document_.changeCharacter(character);
+}
+
+void Workbench::openCollection() {
+    if (!set_.text())
+        set_.openText();
+}
+
+void Workbench::gather(const QString& codeLine) {
+    openCollection();
+    set_.appendLine(codeLine, document_.format());
+}
+
+void Workbench::goOn(const QString& codeLine) {
+    if (goesOnByReplacing())
+        replaceAndGoOn(codeLine);
+    else
+        gatherAndGoOn(codeLine);
+}
+
+// A character opened from a line and named anew is a new character made from it: going on
+// gathers it and leaves its source line as it was.
+bool Workbench::goesOnByReplacing() const {
+    const int line = set_.editorLine();
+    const int glyph = line >= 0 ? set_.glyphs().glyphOfLine(line) : -1;
+    return glyph >= 0 && set_.glyphs().glyph(glyph).name == document_.name();
+}
+
+// One step of the history: its undo brings the character, its name and link.
+void Workbench::gatherAndGoOn(const QString& codeLine) {
+    gather(codeLine);
+    const std::u16string next = proposedNextName(
+        document_.name(), [this](std::u16string_view name) { return set_.collectionHasNamed(name); });
+    document_.changeCharacter({.name = next, .format = document_.format(), .segments = {}});
+    emit nextNameProposed();
+}
+
+// The code line goes over the linked line as the sheet button would append it, marked with its
+// form, as one edit of the collection: its undo brings the old line back.
+void Workbench::replaceLine(const QString& codeLine) {
+    if (const std::shared_ptr<LineLink>& link = set_.editorLink())
+        set_.replaceLine(*link, codeLine, document_.format());
+}
+
+void Workbench::replaceAndGoOn(const QString& codeLine) {
+    const int line = set_.editorLine();
+    replaceLine(codeLine);
+    const CharacterSet& glyphs = set_.glyphs();
+    const int next = glyphs.firstGlyphAfter(line);
+    if (next >= 0)
+        document_.openFromLine(glyphs.glyph(next), glyphs.lineOfGlyph(next));
+}
+
+// Every printable ASCII character the collection has no line for yet, in Glyphor's own design,
+// after the user's lines: one edit of the collection.
+void Workbench::completeReadySet() {
+    openCollection();
+    const OutputFormat form = document_.format();
+    QStringList lines;
+    for (const Character& character : readyCharactersMissing(
+             [this](std::u16string_view name) { return set_.collectionHasNamed(name); }, form))
+        lines << toQString(glyphor::codeLine(character.name, character.segments, form));
+    set_.appendLines(lines, form);
+}
+
+void Workbench::rewriteAll() {
+    set_.rewriteAll(document_.format());
+}
+
+} // namespace glyphor
