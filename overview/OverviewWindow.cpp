@@ -32,7 +32,7 @@ QString skippedText(int skipped) {
 
 // How many skipped lines the label's tooltip lists, and how much of each.
 constexpr int listedSkippedLines = 20;
-constexpr int shownLineLength = 60;
+constexpr int skippedLineLength = 60;
 
 } // namespace
 
@@ -172,7 +172,7 @@ QString OverviewWindow::skippedLinesToolTip() const {
         const QString text = toQString(set.lineText(line));
         lines << QStringLiteral("Zeile %1: %2")
                      .arg(line + 1)
-                     .arg(shortenedText(text, shownLineLength));
+                     .arg(shortenedText(text, skippedLineLength));
     }
     if (set.skipped() > listedSkippedLines)
         lines << QStringLiteral("und %1 weitere").arg(set.skipped() - listedSkippedLines);

@@ -13,9 +13,9 @@ namespace glyphor {
 
 namespace {
 
-constexpr int cellWidth = 36;
-constexpr int cellHeight = 52;
-constexpr int padding = 2;
+constexpr int previewCellWidth = 36;
+constexpr int previewCellHeight = 52;
+constexpr int previewPadding = 2;
 
 const Character* namedExactly(const CharacterSet& set, const QString& name) {
     return set.firstNamed(u16view(name));
@@ -98,31 +98,33 @@ void PreviewRow::describeProposals() {
         if (!proposed.contains(name))
             proposed << name;
     }
-    setAccessibleDescription(proposed.isEmpty()
-                                 ? QString()
-                                 : QStringLiteral("Vorschlag aus der Schrift: ") +
-                                       proposed.join(QStringLiteral(", ")));
+    setAccessibleDescription(proposed.isEmpty() ? QString()
+                                                : QStringLiteral("Vorschlag aus der Schrift: ") +
+                                                      proposed.join(QStringLiteral(", ")));
 }
 
 int PreviewRow::columns() const {
-    return std::max(1, width() / cellWidth);
+    return std::max(1, width() / previewCellWidth);
 }
 
 QRect PreviewRow::cellRect(int index) const {
-    return {index % columns() * cellWidth, index / columns() * cellHeight, cellWidth, cellHeight};
+    return {index % columns() * previewCellWidth, index / columns() * previewCellHeight,
+            previewCellWidth, previewCellHeight};
 }
 
 QRectF PreviewRow::glyphArea(int index) const {
-    return QRectF(cellRect(index)).adjusted(padding, padding, -padding, -padding);
+    return QRectF(cellRect(index))
+        .adjusted(previewPadding, previewPadding, -previewPadding, -previewPadding);
 }
 
 int PreviewRow::heightForWidth(int width) const {
-    const int perRow = std::max(1, width / cellWidth);
-    return rowsFor(static_cast<int>(cells_.size()), perRow) * cellHeight;
+    const int perRow = std::max(1, width / previewCellWidth);
+    return rowsFor(static_cast<int>(cells_.size()), perRow) * previewCellHeight;
 }
 
 QSize PreviewRow::sizeHint() const {
-    const int width = std::max(cellWidth, static_cast<int>(cells_.size()) * cellWidth);
+    const int width =
+        std::max(previewCellWidth, static_cast<int>(cells_.size()) * previewCellWidth);
     return {width, heightForWidth(width)};
 }
 
