@@ -28,8 +28,8 @@ struct PointerScenario {
     const PointerStep& step(int i) const { return steps[static_cast<size_t>(i) % steps.size()]; }
 };
 
-// Moves between neighbouring segments around the figure's rim, moves that stay inside one
-// segment's zone, moves through the gaps between the zones, and presses on one segment.
+// Moves between neighbouring segments around the figure's rim, each of which changes the
+// highlight, and presses on one segment, each of which toggles it.
 std::vector<PointerScenario> pointerScenarios();
 
 } // namespace glyphor::bench

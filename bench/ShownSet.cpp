@@ -82,8 +82,12 @@ QRadioButton* ShownSet::option(const QString& name) {
 }
 
 std::vector<std::u16string> ShownSet::lines() const {
+    return linesOf(text());
+}
+
+std::vector<std::u16string> linesOf(const QTextDocument& document) {
     std::vector<std::u16string> lines;
-    for (QTextBlock block = text().begin(); block.isValid(); block = block.next())
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
         lines.emplace_back(u16view(block.text()));
     return lines;
 }

@@ -46,6 +46,9 @@ private:
     OverviewWindow* overview_ = nullptr;
 };
 
+// The lines of a text document.
+std::vector<std::u16string> linesOf(const QTextDocument& document);
+
 // Lets the event loop do what is due, the repaints included, and deletes what waits for it.
 void settle();
 

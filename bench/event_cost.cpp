@@ -1,151 +1,178 @@
-// Drives the real editor window, shown on screen, with fixed sequences of pointer events sent to
-// its figure's surface; after each event the pending repaint is processed, as the event loop
-// would. Two modes:
+// The cost of each kind of event a user sends the editor, with the repaint it causes, against
+// repainting the whole editor window, in the same run:
 //
-//   glyphor_event_cost instructions COUNT
-//       Meant to run under valgrind --tool=callgrind --instr-atstart=no --collect-atstart=no.
-//       For each scenario it collects a run of zero events and a run of COUNT events (after a
-//       warm-up that is not collected) and dumps each as its own profile, named after the
-//       scenario and the count; the difference divided by COUNT is the cost of one event.
+//   glyphor_event_cost COUNT
+//       The real editor on the platform it runs on (offscreen, at the scale QT_SCALE_FACTOR
+//       gives), a small set open: the collection window with a few lines and the overview on
+//       them. Each kind of event is sent COUNT times after a warm-up, each followed by the
+//       repaint it causes, as one profile named after it: "move" (the pointer to a
+//       neighbouring segment), "press" (a mouse press on a segment), "arrow" (an arrow key on
+//       the figure, Right and Left in turn), "space" (Space on the figure) and "option" (a click
+//       on the round indicator of "dezimal" and "hex" in turn). Then COUNT repaints of the
+//       whole editor window, "repaint", the reference.
 //
-//   glyphor_event_cost areas COUNT
-//       Records the region of every paint event of the figure, which paints the segments, and
-//       prints, for each scenario, one line of key=value figures: how much was repainted per
-//       event, against the bounds of the segments that changed and against the whole surface.
-//       What other widgets paint, the surface beneath the figure among them, is counted apart.
+// Meant to run under valgrind --tool=callgrind --instr-atstart=no --collect-atstart=no. Each
+// profile's total divided by COUNT is the cost of one event. Outside the profiles the program
+// checks that every event did its work (the highlight moved, the segment toggled, the form
+// chosen) and repainted, and that every reference repainted the figure; it fails if not.
+#include "bench/PaintCounter.h"
 #include "bench/PointerInput.h"
 #include "bench/PointerScenario.h"
-#include "bench/RepaintRecorder.h"
-#include "editor/EditorWindow.h"
-#include "figure/SegmentLines.h"
+#include "bench/ShownSet.h"
+#include "bench/StepProfile.h"
+#include "character/CharacterDocument.h"
 #include "model/SegmentIndex.h"
-#include "toolkit/LinePainter.h"
-#include "toolkit/Twips.h"
+#include "set/SetModel.h"
 
 #include <QApplication>
+#include <QRadioButton>
 #include <QTest>
 
-#include <valgrind/callgrind.h>
-
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <functional>
 #include <string>
-#include <vector>
 
 namespace glyphor::bench {
 
 namespace {
 
-// One event of the scenario, then whatever repaint it caused.
-void perform(QWidget& surface, const PointerScenario& scenario, int index) {
-    if (scenario.kind == PointerScenario::Kind::Move)
-        sendMouse(surface, QEvent::MouseMove, scenario.step(index).position, Qt::NoButton);
-    else
-        sendMouse(surface, QEvent::MouseButtonPress, scenario.step(0).position, Qt::LeftButton);
-    QCoreApplication::processEvents();
+constexpr int warmUpEvents = 16;
+
+// One kind of event: `send` delivers the i-th one; `done` says, after it and its repaint,
+// whether it did its work.
+struct EventKind {
+    std::string name;
+    std::function<void(int)> send;
+    std::function<bool(int)> done;
+};
+
+// A few lines pasted after the gathered one, in the three forms.
+QString smallSet() {
+    return QStringLiteral("\r\nA: 12,34\r\nB: 0F,A0\r\nCase \"C\": i2cOut 1 : i2cOut 2"
+                          "\r\nD: 255,0\r\nE: 7,7");
 }
 
-// Kept out of line so that a profile shows exactly this loop.
-[[gnu::noinline]] void runEvents(QWidget& surface, const PointerScenario& scenario, int first,
-                                 int count) {
-    for (int i = first; i < first + count; ++i)
-        perform(surface, scenario, i);
-}
-
-// Brings the editor into the scenario's steady state: the pointer on the path, every lazy
-// initialisation (fonts, pens, caches) done. Returns the index the measured events start at.
-int warmUp(QWidget& surface, const PointerScenario& scenario) {
-    if (scenario.kind == PointerScenario::Kind::Press)
-        sendMouse(surface, QEvent::MouseMove, scenario.step(0).position, Qt::NoButton);
-    const int cycles = scenario.kind == PointerScenario::Kind::Press ? 8 : 2;
-    const int count = cycles * static_cast<int>(scenario.steps.size());
-    runEvents(surface, scenario, 0, count);
-    return count;
-}
-
-void measureInstructions(QWidget& surface, const PointerScenario& scenario, int count) {
-    const int first = warmUp(surface, scenario);
-    for (const int n : {0, count}) {
-        const std::string label = scenario.name.toStdString() + " " + std::to_string(n);
-        CALLGRIND_ZERO_STATS;
-        CALLGRIND_TOGGLE_COLLECT;
-        runEvents(surface, scenario, first, n);
-        CALLGRIND_TOGGLE_COLLECT;
-        CALLGRIND_DUMP_STATS_AT(label.c_str());
+// Runs `count` events of a kind, each with its repaint, as one profile. Every event is checked
+// outside the profile: it did its work and repainted what `painted` watches.
+bool measure(const EventKind& kind, PaintCounter& painted, int count) {
+    for (int i = 0; i < warmUpEvents; ++i) {
+        kind.send(i);
+        QCoreApplication::processEvents();
     }
+    painted.take();
+    int failures = 0;
+    collectSteps(
+        kind.name, count,
+        [&](int i) {
+            kind.send(warmUpEvents + i);
+            QCoreApplication::processEvents();
+        },
+        [&](int i) {
+            if (!kind.done(warmUpEvents + i) || painted.take() == 0)
+                ++failures;
+        });
+    std::printf("%s events=%d failures=%d\n", kind.name.c_str(), count, failures);
+    return failures == 0;
 }
 
-// The bounds of a segment's line: its end points grown by half the pen on every side (the
-// round caps reach that far beyond the ends as well). The repainted area is measured against
-// these.
-QRect segmentBounds(const LineRecord& line) {
-    const double half = line.borderWidth / 2.0;
-    return QRectF(toPixelPointF({line.x1, line.y1}), toPixelPointF({line.x2, line.y2}))
-        .normalized()
-        .adjusted(-half, -half, half, half)
-        .toAlignedRect();
-}
-
-// The segments a pointer event changes: a move the segment left and the segment entered, a
-// press the one toggled.
-std::vector<LineRecord> changedSegments(std::initializer_list<int> segments) {
-    std::vector<LineRecord> lines;
-    for (const int segment : segments) {
-        if (segment >= 0 && segment < segmentCount)
-            lines.push_back(segmentLine(segment, false, Highlight::none));
+int run(int count) {
+    ShownSet shown;
+    if (!shown.open(smallSet())) {
+        std::fprintf(stderr, "the editor, its collection or the overview did not show\n");
+        return 1;
     }
-    return lines;
-}
+    EditorWindow& editor = shown.editor();
+    QWidget& surface = *editor.centralWidget();
+    auto* figure = surface.findChild<QWidget*>(QStringLiteral("Figur"));
+    QRadioButton* decimal = shown.option(QStringLiteral("Option_dez"));
+    QRadioButton* hex = shown.option(QStringLiteral("Option_hex"));
+    if (!figure || !decimal || !hex)
+        return 1;
+    const CharacterDocument& document = editor.document();
+    const SetModel& set = editor.set();
+    const std::vector<PointerScenario> scenarios = pointerScenarios();
+    const PointerScenario& rim = scenarios.at(0);
+    const PointerScenario& pressOn = scenarios.at(1);
+    const int pressed = pressOn.step(0).segment;
 
-void measureAreas(EditorWindow& form, QWidget& surface, const PointerScenario& scenario,
-                  int count) {
-    const int first = warmUp(surface, scenario);
-    // The surface paints the figure; its keyboard stop paints nothing.
-    RepaintRecorder recorder(surface);
-    long long painted = 0, maxPainted = 0, expected = 0, outside = 0, otherArea = 0;
-    int paintedEvents = 0, otherEvents = 0, mismatches = 0;
-    int before = form.activeSegment();
-    for (int i = first; i < first + count; ++i) {
-        perform(surface, scenario, i);
-        const int after = form.activeSegment();
-        const int wanted = scenario.kind == PointerScenario::Kind::Move ? scenario.step(i).segment
-                                                                        : scenario.step(0).segment;
-        if (after != wanted)
-            ++mismatches;
-        std::vector<LineRecord> changed;
-        if (scenario.kind == PointerScenario::Kind::Press)
-            changed = changedSegments({after});
-        else if (after != before)
-            changed = changedSegments({before, after});
-        before = after;
-        // Due: the segments' bounds. Allowed: what the toolkit says painting those lines can
-        // touch, which adds a pixel of slack for rounding at the edges.
-        QRegion due, allowed;
-        for (const LineRecord& line : changed) {
-            due += segmentBounds(line);
-            allowed += lineBounds(line).toAlignedRect();
-        }
+    // The editor in front, as a user works in it.
+    editor.activateWindow();
+    if (!QTest::qWaitForWindowActive(&editor))
+        return 1;
+    settle();
 
-        const RepaintRecorder::Painted p = recorder.take();
-        const QRegion& watched = p.watched;
-        const long long area = areaOf(watched);
-        painted += area;
-        maxPainted = std::max(maxPainted, area);
-        paintedEvents += p.watchedEvents > 0 ? 1 : 0;
-        expected += areaOf(due);
-        outside += areaOf(watched - allowed);
-        otherArea += p.otherArea;
-        otherEvents += p.otherEvents;
+    PaintCounter surfacePaints(surface);
+    PaintCounter decimalPaints(*decimal);
+    bool lit = false;
+    int highlighted = noSegment;
+    const std::vector<EventKind> pointerKinds{
+        {"move",
+         [&](int i) {
+             sendMouse(surface, QEvent::MouseMove, rim.step(i).position, Qt::NoButton);
+         },
+         [&](int i) { return document.highlightedSegment() == rim.step(i).segment; }},
+        {"press",
+         [&](int i) {
+             if (i == 0)
+                 sendMouse(surface, QEvent::MouseMove, pressOn.step(0).position, Qt::NoButton);
+             lit = document.isLit(pressed);
+             sendMouse(surface, QEvent::MouseButtonPress, pressOn.step(0).position,
+                       Qt::LeftButton);
+         },
+         [&](int) { return document.isLit(pressed) != lit; }},
+    };
+    // The keys go to the figure's keyboard stop, as the window system's keys go to the control
+    // with the focus: shortcuts first, then the control and its parents.
+    const std::vector<EventKind> keyKinds{
+        {"arrow",
+         [&](int i) {
+             highlighted = document.highlightedSegment();
+             QTest::keyClick(figure, i % 2 == 0 ? Qt::Key_Right : Qt::Key_Left);
+         },
+         [&](int) {
+             return document.highlightedSegment() != highlighted &&
+                    document.highlightedSegment() != noSegment;
+         }},
+        {"space",
+         [&](int) {
+             lit = document.isLit(document.highlightedSegment());
+             QTest::keyClick(figure, Qt::Key_Space);
+         },
+         [&](int) { return document.isLit(document.highlightedSegment()) != lit; }},
+    };
+    const EventKind option{
+        "option", [&](int i) { clickOption(i % 2 == 0 ? *decimal : *hex); },
+        [&](int i) {
+            return set.chosenForm() == (i % 2 == 0 ? OutputFormat::Decimal : OutputFormat::Hex);
+        }};
+    // The whole window: an update of the window alone leaves out its opaque controls.
+    QList<QWidget*> everyWidget = editor.findChildren<QWidget*>();
+    everyWidget.append(&editor);
+    const EventKind repaint{"repaint",
+                            [&](int) {
+                                for (QWidget* widget : everyWidget)
+                                    widget->update();
+                            },
+                            [](int) { return true; }};
+
+    bool ok = true;
+    CALLGRIND_START_INSTRUMENTATION;
+    for (const EventKind& kind : pointerKinds)
+        ok = measure(kind, surfacePaints, count) && ok;
+    figure->setFocus(Qt::TabFocusReason);
+    settle();
+    if (!figure->hasFocus()) {
+        std::fprintf(stderr, "the figure did not take the keyboard focus\n");
+        ok = false;
+    } else {
+        for (const EventKind& kind : keyKinds)
+            ok = measure(kind, surfacePaints, count) && ok;
     }
-    std::printf("areas name=%s events=%d surfacePaints=%d painted=%.1f maxPainted=%lld "
-                "expected=%.1f outside=%.1f surface=%lld otherPaints=%d otherPainted=%.1f "
-                "mismatches=%d\n",
-                qPrintable(scenario.name), count, paintedEvents, double(painted) / count,
-                maxPainted, double(expected) / count, double(outside) / count,
-                static_cast<long long>(surface.width()) * surface.height(), otherEvents,
-                double(otherArea) / count, mismatches);
+    ok = measure(option, decimalPaints, count) && ok;
+    ok = measure(repaint, surfacePaints, count) && ok;
+    CALLGRIND_STOP_INSTRUMENTATION;
+    return ok ? 0 : 1;
 }
 
 } // namespace
@@ -153,32 +180,11 @@ void measureAreas(EditorWindow& form, QWidget& surface, const PointerScenario& s
 } // namespace glyphor::bench
 
 int main(int argc, char* argv[]) {
-    using namespace glyphor::bench;
-    const bool instructions = argc == 3 && std::strcmp(argv[1], "instructions") == 0;
-    const bool areas = argc == 3 && std::strcmp(argv[1], "areas") == 0;
-    const int count = argc == 3 ? std::atoi(argv[2]) : 0;
-    if ((!instructions && !areas) || count <= 0) {
-        std::fprintf(stderr, "usage: %s instructions|areas COUNT\n", argv[0]);
+    QApplication app(argc, argv);
+    const int count = argc == 2 ? std::atoi(argv[1]) : 0;
+    if (count <= 0) {
+        std::fprintf(stderr, "usage: %s COUNT\n", argv[0]);
         return 2;
     }
-
-    QApplication app(argc, argv);
-    glyphor::EditorWindow form;
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) {
-        std::fprintf(stderr, "the editor window was not exposed\n");
-        return 1;
-    }
-    QWidget& surface = *form.centralWidget();
-    QCoreApplication::processEvents(); // the first picture is done before anything is measured
-
-    CALLGRIND_START_INSTRUMENTATION;
-    for (const PointerScenario& scenario : pointerScenarios()) {
-        if (instructions)
-            measureInstructions(surface, scenario, count);
-        else
-            measureAreas(form, surface, scenario, count);
-    }
-    CALLGRIND_STOP_INSTRUMENTATION;
-    return 0;
+    return glyphor::bench::run(count);
 }

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the benchmarks in build-bench (Release) and runs them all:
-# start-up and peak memory against a bare Qt window, instructions and repainted area per
-# pointer event, the code line and hit zones alone, a long session's memory and cost of an
-# append, and the cost of choosing another output format, adding the ready set, rewriting every
-# line and copying the set as a C table with the overview on 10,000 lines.
+# start-up and peak memory against a bare Qt window, instructions per event of the editor (a
+# move, a press, an arrow key, Space, a click on an option), the code line and hit zones alone,
+# a long session's memory and cost of an append, and the cost of choosing another output format,
+# adding the ready set, rewriting every line and copying the set as a C table with the overview
+# on 10,000 lines.
 # Prints one table of figures.
-# Extra arguments go to bench/measure.py (--rounds, --events, --callgrind-runs, --repetitions).
+# Extra arguments go to bench/measure.py (--rounds, --events, --callgrind-runs, --repetitions,
+# --steps).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-packages.sh bench

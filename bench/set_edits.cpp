@@ -12,8 +12,11 @@
 //       The collection holds its empty first line, one gathered line (with code) and 9,998 lines
 //       pasted by hand in all three forms, some with a comment, some indented; "hex" is chosen.
 //       COUNT times "Alle Zeilen umschreiben", with the repaint it causes, is one profile,
-//       "rewrite COUNT"; each is undone outside the profile. Then COUNT readings of the 10,000
-//       lines as they stood before it, "read COUNT".
+//       "rewrite COUNT"; each is undone outside the profile. Then the same edit COUNT times on a
+//       bare QTextDocument holding the same 10,000 lines, "bare COUNT": in one edit block, each
+//       line the rewrite writes replaced in place by what the rewrite wrote there, undone
+//       outside the profile. Then COUNT readings of the 10,000 lines as they stood before it,
+//       "read COUNT".
 //
 //   glyphor_set_edits ctable COUNT
 //       The collection holds its empty first line, one gathered line and 9,998 pairs pasted by
@@ -33,11 +36,15 @@
 #include "overview/GlyphGrid.h"
 #include "overview/OverviewWindow.h"
 #include "set/SetModel.h"
+#include "toolkit/QtText.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QRadioButton>
+#include <QStringList>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <cstdio>
@@ -161,6 +168,29 @@ int runReady(int count) {
     return added && addedEachTime && undone && read == glyphsBefore + readyCount ? 0 : 1;
 }
 
+// The same lines in a document of their own, shown nowhere.
+void fill(QTextDocument& document, const std::vector<std::u16string>& lines) {
+    QStringList text;
+    for (const std::u16string& line : lines)
+        text.append(toQString(line));
+    document.setPlainText(text.join(u'\n'));
+}
+
+// The given lines of the document replaced by the new ones in place, in one edit block, each
+// line found by its number as a rewrite of every line finds it.
+void rewriteInPlace(QTextDocument& document, const std::vector<int>& written,
+                    const std::vector<QString>& rewritten) {
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    for (size_t i = 0; i < written.size(); ++i) {
+        const QTextBlock block = document.findBlockByNumber(written[i]);
+        cursor.setPosition(block.position());
+        cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+        cursor.insertText(rewritten[i]);
+    }
+    cursor.endEditBlock();
+}
+
 int runRewrite(int count) {
     ShownSet shown;
     if (!shown.open(mixedTable()))
@@ -177,11 +207,21 @@ int runRewrite(int count) {
     const std::vector<std::u16string> lines = shown.lines();
     const std::vector<CodeBytes> bytes = bytesOf(set.glyphs());
     const int othersBefore = set.linesInOtherForm();
-    // Every lazy thing once, outside the profile.
+    // The lines the rewrite writes: those of the glyphs.
+    std::vector<int> written;
+    for (int glyph = 0; glyph < set.glyphs().glyphCount(); ++glyph)
+        written.push_back(set.glyphs().lineOfGlyph(glyph));
+    // Every lazy thing once, outside the profile; what it wrote is the bare document's edit.
     ShownSet::choose(*rewrite);
+    const std::vector<std::u16string> after = shown.lines();
     const bool rewritten =
-        set.linesInOtherForm() == 0 && bytesOf(set.glyphs()) == bytes && shown.lines() != lines;
+        set.linesInOtherForm() == 0 && bytesOf(set.glyphs()) == bytes && after != lines;
     shown.undo();
+    std::vector<QString> rewrittenLines;
+    for (const int line : written)
+        rewrittenLines.push_back(toQString(after[static_cast<size_t>(line)]));
+    QTextDocument bare;
+    fill(bare, lines);
 
     CALLGRIND_START_INSTRUMENTATION;
     bool rewrittenEachTime = true;
@@ -191,14 +231,24 @@ int runRewrite(int count) {
             rewrittenEachTime = rewrittenEachTime && set.linesInOtherForm() == 0;
             shown.undo();
         });
+    bool bareEachTime = true;
+    collectSteps(
+        "bare", count, [&](int) { rewriteInPlace(bare, written, rewrittenLines); },
+        [&](int) {
+            bareEachTime = bareEachTime && linesOf(bare) == after;
+            bare.undo();
+            bareEachTime = bareEachTime && linesOf(bare) == lines;
+        });
     const int read = collectReadings(lines, set.readingForm(), count);
     CALLGRIND_STOP_INSTRUMENTATION;
 
     const bool undone = shown.lines() == lines;
-    std::printf("rewrite lines=%d glyphs=%d others=%d rewritten=%d each=%d undone=%d read=%d\n",
+    std::printf("rewrite lines=%d glyphs=%d others=%d rewritten=%d each=%d undone=%d bare=%d "
+                "read=%d\n",
                 static_cast<int>(lines.size()), set.glyphs().glyphCount(), othersBefore,
-                rewritten ? 1 : 0, rewrittenEachTime ? 1 : 0, undone ? 1 : 0, read);
-    return rewritten && rewrittenEachTime && undone && othersBefore > 0 &&
+                rewritten ? 1 : 0, rewrittenEachTime ? 1 : 0, undone ? 1 : 0,
+                bareEachTime ? 1 : 0, read);
+    return rewritten && rewrittenEachTime && undone && bareEachTime && othersBefore > 0 &&
                    read == set.glyphs().glyphCount()
                ? 0
                : 1;
