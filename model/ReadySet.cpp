@@ -87,7 +87,7 @@ constexpr std::array<Design, codeCount> designs{{
     {u'3', "top right mid bot"},
     {u'4', "ne mid right"}, // closed by a diagonal, apart from H
     {u'5', "top left-up mid right-down bot"},
-    {u'6', "top ne mid left-down right-down bot"}, // a diagonal into the bowl, apart from 5 and b
+    {u'6', "top left mid right-down bot ne"}, // full bars, and a diagonal into the bowl, apart from G
     {u'7', "top right"},
     {u'8', "top left right mid bot"},
     {u'9', "top left-up right-up mid sw bot"}, // 6 turned round
@@ -122,7 +122,7 @@ constexpr std::array<Design, codeCount> designs{{
     {u'V', "left-up right-up nw ne stem-down"}, // both arms meet on the lower centre stroke
     {u'W', "left right sw se"},
     {u'X', "nw ne sw se"},
-    {u'Y', "left-up right-up mid stem-down"}, // a cup on the lower centre stroke, apart from V
+    {u'Y', "nw ne stem-down"}, // the arms meet on the lower centre stroke
     {u'Z', "top slash bot"},
     {u'[', "top-l left bot-l"},
     {u'\\', "backslash"},

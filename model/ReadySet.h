@@ -30,7 +30,7 @@ struct AlikePair {
 // The only digits and letters drawn alike or one segment apart, each as segment displays have
 // always drawn it. Any other such pair is a design fault: a reader would have to tell the two
 // apart by a single stroke.
-inline constexpr std::array<AlikePair, 8> alikeDigitsAndLetters{{
+inline constexpr std::array<AlikePair, 9> alikeDigitsAndLetters{{
     {u'0', u'O'}, // the same ring: a slashed zero reads as the Scandinavian letter beside Ö
     {u'X', u'x'}, // the same cross: the figure has no smaller one
     {u'A', u'P'}, // apart by the lower-right side
@@ -39,6 +39,7 @@ inline constexpr std::array<AlikePair, 8> alikeDigitsAndLetters{{
     {u'd', u'o'}, // the lower box with and without the upper-right side, as on seven segments
     {u'c', u'o'}, // the lower box with and without its right side, as on seven segments
     {u'm', u'n'}, // the lower arch with and without the lower centre stroke between its legs
+    {u'v', u'Y'}, // the figure's one even v, the upper diagonals, stands on the lower centre stroke
 }};
 
 } // namespace glyphor

@@ -178,8 +178,9 @@ void TestReadySet::designedShapes_data() {
     QTest::newRow("N: outer sides, upper-left and lower-right diagonals")
         << u'N' << QList<int>{7, 4, 11, 8, 1, 14};
     QTest::newRow("0: the outer frame alone") << u'0' << QList<int>{3, 15, 7, 4, 11, 8, 0, 12};
-    QTest::newRow("6: top, upper-right diagonal, middle, lower sides, bottom")
-        << u'6' << QList<int>{3, 15, 9, 5, 10, 4, 8, 0, 12};
+    QTest::newRow("6: top, left sides, upper-right diagonal, middle, lower right, bottom")
+        << u'6' << QList<int>{3, 15, 7, 4, 9, 5, 10, 8, 0, 12};
+    QTest::newRow("Y: upper diagonals, lower centre") << u'Y' << QList<int>{1, 9, 2};
     QTest::newRow("9: top, upper sides, middle, lower-left diagonal, bottom")
         << u'9' << QList<int>{3, 15, 7, 11, 5, 10, 6, 0, 12};
     QTest::newRow("e: left half of the top bar, left sides, upper centre, left middle, bottom")

@@ -1087,7 +1087,9 @@ void TestOverviewWindow::firstOpensLargeEnoughForTheReadySet() {
             codeLine(std::u16string(1, ready.code), ready.segments, OutputFormat::Decimal));
     putOnClipboard(lines.join(QStringLiteral("\r\n")));
     SetModel set;
-    const std::unique_ptr<OverviewWindow> overview = std::make_unique<OverviewWindow>(set);
+    ProposalStore proposals;
+    const std::unique_ptr<OverviewWindow> overview =
+        std::make_unique<OverviewWindow>(set, proposals);
     overview->show();
     QVERIFY(QTest::qWaitForWindowExposed(overview.get()));
     QTRY_COMPARE(overview->grid().glyphCount(), 95);
