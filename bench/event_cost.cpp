@@ -22,7 +22,6 @@
 #include "bench/StepProfile.h"
 #include "character/CharacterDocument.h"
 #include "model/SegmentIndex.h"
-#include "set/SetModel.h"
 
 #include <QApplication>
 #include <QRadioButton>
@@ -90,7 +89,6 @@ int run(int count) {
     if (!figure || !decimal || !hex)
         return 1;
     const CharacterDocument& document = editor.document();
-    const SetModel& set = editor.set();
     const std::vector<PointerScenario> scenarios = pointerScenarios();
     const PointerScenario& rim = scenarios.at(0);
     const PointerScenario& pressOn = scenarios.at(1);
@@ -144,7 +142,7 @@ int run(int count) {
     const EventKind option{
         "option", [&](int i) { clickOption(i % 2 == 0 ? *decimal : *hex); },
         [&](int i) {
-            return set.chosenForm() == (i % 2 == 0 ? OutputFormat::Decimal : OutputFormat::Hex);
+            return document.format() == (i % 2 == 0 ? OutputFormat::Decimal : OutputFormat::Hex);
         }};
     // The whole window: an update of the window alone leaves out its opaque controls.
     QList<QWidget*> everyWidget = editor.findChildren<QWidget*>();
