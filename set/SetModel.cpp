@@ -215,6 +215,14 @@ void SetModel::followLinks(int firstLine, int replaced, const std::vector<TextLi
         followLinesInPlace(before, after, reported.linesStart);
         return;
     }
+    if (replacesWholeText(firstLine, before, after, reported)) {
+        for (const std::weak_ptr<LineLink>& weak : links_) {
+            if (const std::shared_ptr<LineLink> link = weak.lock())
+                link->alive_ = false;
+        }
+        links_.clear();
+        return;
+    }
     const TextEdit edit = editBetween(before, after, firstLine, reported);
     std::erase_if(links_, [&edit](const std::weak_ptr<LineLink>& weak) {
         const std::shared_ptr<LineLink> link = weak.lock();
@@ -228,6 +236,20 @@ void SetModel::followLinks(int firstLine, int replaced, const std::vector<TextLi
         link->span_ = *followed;
         return false;
     });
+}
+
+// Text typed or pasted over the whole of a text of several lines: the text reports it from its
+// start to its end. Every line is new then, even one that the new text happens to end or begin
+// with, which a whole-line edit next to it would leave. (A line's mark restored after a paste at
+// the very start stretches the report only to that line's end, and the whole text is that line
+// alone only when it is one line.)
+bool SetModel::replacesWholeText(int firstLine, const std::vector<QString>& before,
+                                 const std::vector<QString>& after,
+                                 const ReportedEdit& reported) const {
+    if (firstLine != 0 || reported.position != 0 || before.size() < 2 ||
+        static_cast<int>(after.size()) < text_->blockCount())
+        return false;
+    return reported.removed >= joined(before, 0, before.size()).size();
 }
 
 // What the edit did, where the text says it did it: from its position on, so that of two lines

@@ -53,6 +53,8 @@ private slots:
     void editorLineIsReportedAsItMoves();
     void rewriteAllKeepsWhatIsNoCode();
     void linksTellTwinLinesApart();
+    void textEnteredOverAllOfItMakesNewLines_data();
+    void textEnteredOverAllOfItMakesNewLines();
     void appendedLinesAreOneEdit();
     void linesOfOneWrittenLineShareItsMark();
 };
@@ -305,6 +307,67 @@ void TestSetModel::linksTellTwinLinesApart() {
     all.select(QTextCursor::Document);
     insertKeepingForms(all, QStringLiteral("x\ny\nz"));
     QVERIFY(!second->isAlive());
+}
+
+// Selected whole and typed or pasted over, a text of several lines is new, every line of it, even
+// where the new text ends or begins as the old one did; a text of one line is edited in that
+// line. A paste at the very start moves the lines below it, marked or not.
+void TestSetModel::textEnteredOverAllOfItMakesNewLines_data() {
+    QTest::addColumn<QStringList>("written"); // appended after the empty first line
+    QTest::addColumn<bool>("withoutFirstLine"); // the empty first line erased
+    QTest::addColumn<int>("linked");
+    QTest::addColumn<bool>("overAll"); // else at the very start
+    QTest::addColumn<bool>("typed");   // a key, else a paste or Enter, which keep the marks
+    QTest::addColumn<QString>("entered");
+    QTest::addColumn<int>("lineAfter"); // -1: the link died
+
+    const QStringList ab{QStringLiteral("A: 1,2"), QStringLiteral("B: 3,4")};
+    QTest::newRow("pasted over all, ending with the linked line")
+        << ab << false << 2 << true << false << "x\nB: 3,4" << -1;
+    QTest::newRow("pasted over all, ending with the whole old text")
+        << ab << false << 1 << true << false << "Q\nA: 1,2\nB: 3,4" << -1;
+    QTest::newRow("Enter over all, the empty first line linked")
+        << ab << false << 0 << true << false << "\n" << -1;
+    QTest::newRow("the last character typed over all, the last line linked")
+        << QStringList{QStringLiteral("4")} << false << 1 << true << true << "4" << -1;
+    QTest::newRow("pasted over all of one line") << QStringList{QStringLiteral("A: 1,2")} << true
+                                                 << 0 << true << false << "B: 3,4" << 0;
+    QTest::newRow("typed over all of one line") << QStringList{QStringLiteral("A: 1,2")} << true
+                                                << 0 << true << true << "2" << 0;
+    QTest::newRow("pasted at the start, the marked last line linked")
+        << ab << true << 1 << false << false << "X\n" << 2;
+    QTest::newRow("pasted at the start, the marked first line linked")
+        << ab << true << 0 << false << false << "X: 5,6\n" << 1;
+}
+
+void TestSetModel::textEnteredOverAllOfItMakesNewLines() {
+    QFETCH(QStringList, written);
+    QFETCH(bool, withoutFirstLine);
+    QFETCH(int, linked);
+    QFETCH(bool, overAll);
+    QFETCH(bool, typed);
+    QFETCH(QString, entered);
+    QFETCH(int, lineAfter);
+
+    SetModel set;
+    QTextDocument& text = set.openText();
+    set.appendLines(written, OutputFormat::Decimal);
+    if (withoutFirstLine) {
+        QTextCursor first(&text);
+        first.setPosition(1, QTextCursor::KeepAnchor);
+        first.removeSelectedText();
+    }
+    const std::shared_ptr<LineLink> link = set.linkLine(linked);
+    QVERIFY(link);
+    QTextCursor cursor(&text);
+    if (overAll)
+        cursor.select(QTextCursor::Document);
+    if (typed)
+        cursor.insertText(entered); // as the text box types a key over a selection
+    else
+        insertKeepingForms(cursor, entered);
+    QCOMPARE(link->isAlive(), lineAfter >= 0);
+    QCOMPARE(set.lineOf(link.get()), lineAfter);
 }
 
 // The ready set goes in as one edit: one undo takes all of it.
