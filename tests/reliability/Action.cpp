@@ -52,6 +52,14 @@ QString entryName(MenuEntry entry) {
         return QStringLiteral("Oben/unten spiegeln");
     case MenuEntry::Zwischenablage:
         return QStringLiteral("Ansicht > Zwischenablage");
+    case MenuEntry::Grundzeichensatz:
+        return QStringLiteral("Grundzeichensatz erg\u00e4nzen");
+    case MenuEntry::Umschreiben:
+        return QStringLiteral("Alle Zeilen umschreiben");
+    case MenuEntry::CTabelle:
+        return QStringLiteral("Als C-Tabelle kopieren");
+    case MenuEntry::Vorschlag:
+        return QStringLiteral("Vorschlag aus der Schrift");
     }
     return {};
 }
@@ -111,8 +119,8 @@ QString kindName(Action::Kind kind) {
         "Shortcut",      "CloseEditor",    "CloseCollection", "ConfirmInfo", "CloseInfo",
         "Choose",        "EditorUndo",     "EditorRedo",      "PasteCode",   "ShowOverview",
         "CloseOverview", "FocusGlyph",     "OpenGlyph",       "ReplaceLine", "PasteLine",
-        "EraseLine",     "CollectionUndo", "CollectionRedo"};
-    static_assert(std::size(names) == static_cast<size_t>(Action::Kind::CollectionRedo) + 1);
+        "EraseLine",     "CollectionUndo", "CollectionRedo",  "GoOn"};
+    static_assert(std::size(names) == static_cast<size_t>(Action::Kind::GoOn) + 1);
     return QLatin1String(names[static_cast<int>(kind)]);
 }
 
@@ -193,6 +201,10 @@ QString Action::describe() const {
         return QStringLiteral("Ctrl+Z in Zwischenablage");
     case Kind::CollectionRedo:
         return QStringLiteral("Ctrl+Shift+Z in Zwischenablage");
+    case Kind::GoOn:
+        return route == Route::Menu
+                   ? QStringLiteral("Sammeln/Ersetzen und weiter by its menu entry")
+                   : QStringLiteral("Ctrl+Enter with the focus on %1").arg(focus);
     }
     return {};
 }

@@ -22,7 +22,11 @@ enum class MenuEntry {
     Invertieren,
     SpiegelnLinksRechts,
     SpiegelnObenUnten,
-    Zwischenablage, // "Ansicht" > "Zwischenablage"
+    Zwischenablage,    // "Ansicht" > "Zwischenablage"
+    Grundzeichensatz,  // "Grundzeichensatz ergänzen"
+    Umschreiben,       // "Alle Zeilen umschreiben"
+    CTabelle,          // "Als C-Tabelle kopieren"
+    Vorschlag,         // "Vorschlag aus der Schrift"
 };
 
 // How a user reaches a command: its menu entry or its key; an option by Space on it, by an
@@ -64,6 +68,8 @@ struct Action {
         EraseLine,       // a whole line of the collection erased with its line break
         CollectionUndo,  // Ctrl+Z in the collection's text box
         CollectionRedo,  // Ctrl+Shift+Z in the collection's text box
+        GoOn,            // "Sammeln und weiter" or "Ersetzen und weiter", by its entry or by
+                         // Ctrl+Enter on the named control
     };
 
     Kind kind = Kind::MovePointer;
@@ -75,7 +81,7 @@ struct Action {
     EditMode mode = EditMode::Replace;
     QString text;
     MenuEntry entry = MenuEntry::Info;
-    QString focus; // object name of the focused control, for Shortcut and PasteCode
+    QString focus; // object name of the focused control, for Shortcut, PasteCode and GoOn
     Route route = Route::Menu;
     // The option chosen, or for an arrow key the option it is pressed on.
     Format option = Format::WithCode;

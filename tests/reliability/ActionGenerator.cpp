@@ -1,5 +1,6 @@
 #include "tests/reliability/ActionGenerator.h"
 
+#include "proposal/ProposalStore.h"
 #include "tests/reliability/ReferenceZones.h"
 #include "tests/support/ToPixels.h"
 
@@ -45,6 +46,23 @@ const std::vector<double> rowBounds = ReferenceZones::rowBounds();
 // The centre of the figure, in no zone.
 const QPoint figureCentre = glyphor::test::toPixels(glyphor::test::figureCentre);
 
+// A sequence is drawn for the state the program will be in, and the shape proposed for a
+// character is the font's: the generator takes it from the program's own proposals, for the
+// characters the model lets a sequence propose. The model a sequence is checked against learns
+// the shapes from the program instead, and holds it to them.
+const ProposalBook& fontProposals() {
+    static const ProposalBook book = [] {
+        ProposalBook proposals;
+        glyphor::ProposalStore store;
+        for (char16_t c = u'!'; c <= u'~'; ++c) {
+            if (const std::optional<glyphor::CodeBytes> shape = store.proposal(c))
+                proposals.emplace(QString(QChar(c)), segmentsOf(shape->first, shape->second));
+        }
+        return proposals;
+    }();
+    return book;
+}
+
 } // namespace
 
 ActionGenerator::ActionGenerator(std::uint32_t seed) : random_(seed) {}
@@ -64,6 +82,8 @@ bool ActionGenerator::chance(double probability) {
 std::vector<Action> ActionGenerator::sequence(const ReferenceLayout& layout,
                                               const QString& clipboard, int length) {
     ReferenceProgram model(layout, clipboard);
+    ProposalBook proposals = fontProposals();
+    model.useProposals(&proposals);
     lastPointer_.reset();
     std::vector<Action> actions;
     for (int i = 0; i < length; ++i) {
@@ -168,6 +188,12 @@ Action ActionGenerator::draw(const ReferenceProgram& model) {
                                          MenuEntry::SpiegelnObenUnten}));
         });
         add(0.8, [&] { return menu(MenuEntry::Zwischenablage); });
+        // The entries that work on the whole set, and the next character.
+        add(4, [&] { return goOn(); });
+        add(0.6, [&] { return menu(MenuEntry::Grundzeichensatz); });
+        add(1.5, [&] { return menu(MenuEntry::Umschreiben); });
+        add(1, [&] { return menu(MenuEntry::CTabelle); });
+        add(2, [&] { return menu(MenuEntry::Vorschlag); });
         const int glyphs = static_cast<int>(model.glyphs().size());
         if (model.overviewOpen()) {
             add(0.8, [&] { return simple(Action::Kind::CloseOverview); });
@@ -449,6 +475,15 @@ Action ActionGenerator::pastedLine(const ReferenceProgram& model) {
 Action ActionGenerator::erasedLine(int lines) {
     Action a = simple(Action::Kind::EraseLine);
     a.index = uniform(0, std::max(0, lines - 1));
+    return a;
+}
+
+// Ctrl+Enter works in the name box and the code box too, where a user types the name.
+Action ActionGenerator::goOn() {
+    Action a = withRoute(Action::Kind::GoOn);
+    static const std::vector<QString> focus{QStringLiteral("Figur"), QStringLiteral("Zeichen"),
+                                            QStringLiteral("Code")};
+    a.focus = pick(focus);
     return a;
 }
 

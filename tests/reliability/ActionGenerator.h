@@ -36,6 +36,7 @@ private:
     Action shortcut(MenuEntry entry);
     Action simple(Action::Kind kind) const;
     Action withRoute(Action::Kind kind);
+    Action goOn();
 
     Action choice(const ReferenceProgram& model);
     Action paste();

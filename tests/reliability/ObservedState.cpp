@@ -119,6 +119,11 @@ QStringList ObservedState::differences(const ObservedState& program, const Obser
     }
     compareValue(out, "Zeile ersetzen enabled", program.replaceLineEnabled,
                  model.replaceLineEnabled);
+    compareText(out, "caption of Ctrl+Enter", program.goOnCaption, model.goOnCaption);
+    compareValue(out, "Alle Zeilen umschreiben enabled", program.rewriteEnabled,
+                 model.rewriteEnabled);
+    compareValue(out, "Als C-Tabelle kopieren enabled", program.cTableEnabled,
+                 model.cTableEnabled);
     compareValue(out, "open overviews", program.overviewWindows, model.overviewWindows);
     compareGlyphs(out, program.glyphs, model.glyphs);
     if (model.focusedGlyph && program.focusedGlyph != model.focusedGlyph)

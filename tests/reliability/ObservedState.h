@@ -27,6 +27,10 @@ struct ObservedState {
     // The checked state of the figure's sixteen accessible segments.
     std::array<bool, 16> accessibleChecked{};
     bool replaceLineEnabled = false;
+    // The caption of Ctrl+Enter's entry: "Sammeln und weiter" or "Ersetzen und weiter".
+    QString goOnCaption;
+    bool rewriteEnabled = false; // "Alle Zeilen umschreiben"
+    bool cTableEnabled = false;  // "Als C-Tabelle kopieren"
     int overviewWindows = 0;
     // Each glyph's accessible description while the overview is open. The program gives one for
     // each glyph; the model the ones it allows (two where a line's mark is the program's call).

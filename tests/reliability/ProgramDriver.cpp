@@ -56,6 +56,14 @@ QString menuActionName(MenuEntry entry) {
         return QStringLiteral("men_bearbeiten_spiegeln_ou");
     case MenuEntry::Zwischenablage:
         return QStringLiteral("men_ansicht_zwischenablage");
+    case MenuEntry::Grundzeichensatz:
+        return QStringLiteral("men_bearbeiten_grundzeichensatz");
+    case MenuEntry::Umschreiben:
+        return QStringLiteral("men_bearbeiten_umschreiben");
+    case MenuEntry::CTabelle:
+        return QStringLiteral("men_bearbeiten_c_tabelle");
+    case MenuEntry::Vorschlag:
+        return QStringLiteral("men_bearbeiten_vorschlag");
     }
     return {};
 }
@@ -206,6 +214,9 @@ void ProgramDriver::apply(const Action& action) {
     case K::CollectionRedo:
         collectionHistory(action.kind == K::CollectionRedo);
         break;
+    case K::GoOn:
+        goOn(action);
+        break;
     }
     waitForClipboard();
     // A closed window goes at the next turn of the event loop, which a user always leaves it.
@@ -323,6 +334,13 @@ void ProgramDriver::replaceLine(const Action& action) {
         editor_->trigger(QStringLiteral("men_bearbeiten_zeile_ersetzen"));
     else
         keyOnEditor(QStringLiteral("Figur"), Qt::Key_R, Qt::ControlModifier);
+}
+
+void ProgramDriver::goOn(const Action& action) {
+    if (action.route == Route::Menu)
+        editor_->trigger(QStringLiteral("men_bearbeiten_sammeln_und_weiter"));
+    else
+        keyOnEditor(action.focus, Qt::Key_Return, Qt::ControlModifier);
 }
 
 // The caret at the start of the line, or at the very end, then the text box's paste key.
@@ -524,6 +542,9 @@ void ProgramDriver::menu(MenuEntry entry) {
         clickBlockedEditor(bar->mapTo(&editor(), titleCentre), Qt::LeftButton, Qt::NoModifier);
         return;
     }
+    // A greyed entry takes no click.
+    if (!requireChild<QAction>(editor(), menuActionName(entry)).isEnabled())
+        return;
     editor_->trigger(menuActionName(entry));
     // The window system gives the new modal window the focus.
     if (entry == MenuEntry::Info) {
@@ -594,6 +615,13 @@ ObservedState ProgramDriver::observed(int programEnds) const {
     s.replaceLineEnabled =
         requireChild<QAction>(editor(), QStringLiteral("men_bearbeiten_zeile_ersetzen"))
             .isEnabled();
+    QString goOnCaption =
+        requireChild<QAction>(editor(), QStringLiteral("men_bearbeiten_sammeln_und_weiter")).text();
+    s.goOnCaption = goOnCaption.remove(u'&');
+    s.rewriteEnabled =
+        requireChild<QAction>(editor(), QStringLiteral("men_bearbeiten_umschreiben")).isEnabled();
+    s.cTableEnabled =
+        requireChild<QAction>(editor(), QStringLiteral("men_bearbeiten_c_tabelle")).isEnabled();
     s.overviewWindows = visibleTopLevels(QStringLiteral("Zeichensatz"));
     observeOverview(s);
     return s;

@@ -70,6 +70,7 @@ private:
     void focusGlyph(int index);
     void openGlyph(const Action& action);
     void replaceLine(const Action& action);
+    void goOn(const Action& action);
     void pasteLine(const Action& action);
     void eraseLine(int index);
     void collectionHistory(bool redo);

@@ -62,6 +62,31 @@ void ReferenceCollection::replaceLine(int index, const QString& text,
     record(std::move(step));
 }
 
+void ReferenceCollection::appendLines(const std::vector<WrittenLine>& lines) {
+    Step step;
+    step.first = static_cast<int>(lines_.size());
+    for (const WrittenLine& line : lines) {
+        CollectionLine added = newLine(line.text);
+        added.written = line.form;
+        step.after.push_back(added);
+    }
+    lines_.insert(lines_.end(), step.after.begin(), step.after.end());
+    record(std::move(step));
+}
+
+void ReferenceCollection::rewrite(const std::vector<WrittenLine>& lines) {
+    Step step;
+    step.inPlace = true;
+    step.before = lines_;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        lines_[i].text = lines[i].text;
+        lines_[i].written = lines[i].form;
+        lines_[i].markUnsure = false;
+    }
+    step.after = lines_;
+    record(std::move(step));
+}
+
 void ReferenceCollection::insertLines(int index, const QStringList& texts) {
     Step step;
     step.first = index;
@@ -150,12 +175,12 @@ void ReferenceCollection::recordOpaque() {
 void ReferenceCollection::exchange(int first, size_t count, const std::vector<CollectionLine>& with,
                                    bool inPlace) {
     std::vector<CollectionLine> replacement;
-    for (const CollectionLine& line : with) {
-        CollectionLine brought = newLine(line.text);
-        brought.written = line.written;
-        brought.markUnsure = line.markUnsure;
+    for (size_t i = 0; i < with.size(); ++i) {
+        CollectionLine brought = newLine(with[i].text);
+        brought.written = with[i].written;
+        brought.markUnsure = with[i].markUnsure;
         if (inPlace)
-            brought.id = lines_[static_cast<size_t>(first)].id;
+            brought.id = lines_[static_cast<size_t>(first) + i].id;
         replacement.push_back(brought);
     }
     const auto from = lines_.begin() + first;

@@ -23,6 +23,12 @@ struct CollectionLine {
     bool markUnsure = false;
 };
 
+// A line Glyphor writes, and the form it marks it with (nothing for none).
+struct WrittenLine {
+    QString text;
+    std::optional<Format> form;
+};
+
 // The collection window's text as lines with their marks, and its own undo history.
 //
 // Glyphor's edits (the sheet button's append, "Zeile ersetzen") and the whole-line edits
@@ -47,6 +53,10 @@ public:
     void append(const QString& line, std::optional<Format> form);
     // "Zeile ersetzen": the line's text and mark replaced, in place.
     void replaceLine(int index, const QString& text, std::optional<Format> form);
+    // "Grundzeichensatz ergänzen": lines at the very end, each after CR LF, as one edit.
+    void appendLines(const std::vector<WrittenLine>& lines);
+    // "Alle Zeilen umschreiben": every line's text and mark replaced in place, as one edit.
+    void rewrite(const std::vector<WrittenLine>& lines);
     // Pasted whole lines: before line `index`, or after the last line for index == line count.
     void insertLines(int index, const QStringList& texts);
     void eraseLine(int index);
@@ -68,7 +78,7 @@ private:
         int first = 0;
         std::vector<CollectionLine> before; // lines [first, first + before.size()) before it
         std::vector<CollectionLine> after;  // lines [first, first + after.size()) after it
-        bool inPlace = false;               // one line stays, its text and mark replaced
+        bool inPlace = false;               // the lines stay, their texts and marks replaced
     };
 
     static CollectionLine newLine(const QString& text);

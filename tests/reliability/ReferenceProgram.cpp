@@ -1,5 +1,10 @@
 #include "tests/reliability/ReferenceProgram.h"
 
+#include "model/CTable.h"
+#include "model/CharacterSet.h"
+#include "model/ReadySet.h"
+
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -87,9 +92,11 @@ bool ReferenceProgram::accepts(const Action& action) const {
         return acceptsEdit(action);
     case K::Menu:
         // The entries that came with the overview are not chosen past the info window.
-        return editorOpen_ &&
-               (!infoOpen_ || action.entry == MenuEntry::Ende ||
-                action.entry == MenuEntry::Kopieren || action.entry == MenuEntry::Info);
+        if (infoOpen_)
+            return editorOpen_ && (action.entry == MenuEntry::Ende ||
+                                   action.entry == MenuEntry::Kopieren ||
+                                   action.entry == MenuEntry::Info);
+        return editorOpen_ && acceptsEntry(action.entry);
     case K::Shortcut:
         return editorOpen_ &&
                (action.entry == MenuEntry::Ende || action.entry == MenuEntry::Kopieren);
@@ -122,6 +129,8 @@ bool ReferenceProgram::acceptsSetAction(const Action& action) const {
         // A code line that is empty or holds line breaks is written over a line as what?
         return editorOpen_ &&
                (!linkedLine() || (!editor_.code().isEmpty() && !holdsLineBreak(editor_.code())));
+    case K::GoOn:
+        return editorOpen_ && acceptsGoOn();
     case K::CloseOverview:
         return overview_.isOpen();
     case K::FocusGlyph:
@@ -138,6 +147,53 @@ bool ReferenceProgram::acceptsSetAction(const Action& action) const {
     default:
         return false;
     }
+}
+
+// The entries that read the whole set wait for a set that reads one way. Whether a font draws a
+// character outside ASCII is the system's affair: the proposal is asked for ASCII names only, and
+// for names that are no single character, where the entry is greyed.
+bool ReferenceProgram::acceptsEntry(MenuEntry entry) const {
+    switch (entry) {
+    case MenuEntry::Grundzeichensatz:
+    case MenuEntry::Umschreiben:
+    case MenuEntry::CTabelle:
+        return collectionReadsOneWay();
+    case MenuEntry::Vorschlag: {
+        // One unit, or a pair of surrogates, is one character.
+        const QString& name = editor_.nameBox();
+        const bool pair = name.size() == 2 && name[0].isHighSurrogate() && name[1].isLowSurrogate();
+        return !pair && (name.size() != 1 || name[0].unicode() < 0x80);
+    }
+    default:
+        return true;
+    }
+}
+
+// Writing back over a line takes a code line without line breaks, as "Zeile ersetzen" does; the
+// next line opened must read one way.
+bool ReferenceProgram::acceptsGoOn() const {
+    if (!collectionReadsOneWay())
+        return false;
+    if (!goesOnByReplacing())
+        return true;
+    return !editor_.code().isEmpty() && !holdsLineBreak(editor_.code());
+}
+
+bool ReferenceProgram::collectionReadsOneWay() const {
+    if (!collection_)
+        return true;
+    const std::vector<ReferenceGlyph> shown = glyphs();
+    return std::all_of(shown.begin(), shown.end(),
+                       [](const ReferenceGlyph& glyph) { return glyph.readings.size() == 1; });
+}
+
+std::set<QString> ReferenceProgram::namesInCollection() const {
+    std::set<QString> names;
+    if (!collection_)
+        return names;
+    for (const ReferenceGlyph& glyph : glyphs())
+        names.insert(glyph.readings.front().name);
+    return names;
 }
 
 bool ReferenceProgram::acceptsGlyph(const Action& action) const {
@@ -213,6 +269,7 @@ QString ReferenceProgram::editedText(const Action& action) const {
 
 void ReferenceProgram::apply(const Action& action) {
     using K = Action::Kind;
+    unknownProposal_.reset();
     switch (action.kind) {
     case K::MovePointer:
         movePointer(action.pixel);
@@ -304,6 +361,9 @@ void ReferenceProgram::apply(const Action& action) {
         break;
     case K::CollectionRedo:
         collection_->redo();
+        break;
+    case K::GoOn:
+        goOn();
         break;
     }
     followText();
@@ -399,17 +459,167 @@ void ReferenceProgram::replaceLine() {
         collection_->replaceLine(*collection_->indexOf(*link), editor_.code(), writtenMark());
 }
 
+std::optional<Format> markOf(const QString& line, Format form) {
+    const std::optional<ReadCharacter> read = ReferenceReader::read(line, form);
+    if (read && read->format == form)
+        return form;
+    return std::nullopt;
+}
+
 // Glyphor marks a line it writes with the form the options show only where the line reads back
 // in that form; a code box edited by hand may hold another form, or no code line. A line whose
 // name holds a line break becomes several lines, whose marks are unsure anyway.
 std::optional<Format> ReferenceProgram::writtenMark() const {
     const QString& code = editor_.code();
-    if (code.contains(QLatin1Char('\n')) || code.contains(QLatin1Char('\r')))
+    if (holdsLineBreak(code))
         return editor_.format();
-    const std::optional<ReadCharacter> read = ReferenceReader::read(code, editor_.format());
-    if (read && read->format == editor_.format())
-        return editor_.format();
-    return std::nullopt;
+    return markOf(code, editor_.format());
+}
+
+QString nextFreeName(const QString& current, const std::set<QString>& taken) {
+    static const QString order =
+        QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    qsizetype from = 0;
+    if (!current.isEmpty()) {
+        if (current.size() != 1 || !order.contains(current))
+            return {};
+        from = order.indexOf(current) + 1;
+    }
+    for (qsizetype k = 0; k < order.size(); ++k) {
+        const QString name(order[(from + k) % order.size()]);
+        if (name != current && !taken.contains(name))
+            return name;
+    }
+    return {};
+}
+
+// The name box holds the name of the line the editor's character came from.
+bool ReferenceProgram::goesOnByReplacing() const {
+    const std::optional<int> link = linkedLine();
+    if (!link)
+        return false;
+    for (const ReferenceGlyph& glyph : glyphs()) {
+        if (glyph.key == *link)
+            return glyph.readings.front().name == editor_.nameBox();
+    }
+    return false; // the line is no code line now
+}
+
+void ReferenceProgram::goOn() {
+    if (goesOnByReplacing())
+        replaceAndGoOn();
+    else
+        gatherAndGoOn();
+}
+
+// Gathered as the sheet button gathers; then an empty figure under the next free name, from no
+// line, as a paste brings a character: a step that ends the link, unless it is the character
+// the unlinked editor shows already.
+void ReferenceProgram::gatherAndGoOn() {
+    const QString gathered = editor_.nameBox();
+    collect();
+    take({nextFreeName(gathered, namesInCollection()), editor_.format(), 0, 0}, std::nullopt);
+}
+
+// Written back as "Zeile ersetzen" writes it; then the next code line below it, linked.
+void ReferenceProgram::replaceAndGoOn() {
+    const int id = *linkedLine();
+    replaceLine();
+    const int line = *collection_->indexOf(id);
+    for (const ReferenceGlyph& glyph : glyphs()) {
+        if (*collection_->indexOf(glyph.key) > line) {
+            take(glyph.readings.front(), glyph.key);
+            return;
+        }
+    }
+}
+
+// The ready set's table is Glyphor's design, data rather than behaviour: the model takes the
+// shapes from it and decides on its own which characters are missing and how they are written.
+void ReferenceProgram::completeReadySet() {
+    showCollection();
+    const std::set<QString> taken = namesInCollection();
+    const Format form = editor_.format();
+    std::vector<WrittenLine> lines;
+    for (const glyphor::ReadyCharacter& ready : glyphor::readySet()) {
+        const QString name(QChar(ready.code));
+        if (taken.contains(name))
+            continue;
+        const QString line = ReferenceCodeLine::line(
+            segmentsOf(ready.segments.first, ready.segments.second), name, form);
+        lines.push_back({line, markOf(line, form)});
+    }
+    if (!lines.empty())
+        collection_->appendLines(lines);
+}
+
+// Each code line says the same character in the form the options show: its indentation and
+// what follows its code stay, but a line of "dezimal" or "hex" with a name begins with the name.
+void ReferenceProgram::rewriteAll() {
+    if (!collection_)
+        return;
+    const Format form = editor_.format();
+    std::vector<WrittenLine> lines;
+    for (const CollectionLine& line : collection_->lines())
+        lines.push_back({line.text, line.written});
+    const std::vector<ReferenceGlyph> shown = glyphs();
+    if (shown.empty())
+        return;
+    for (const ReferenceGlyph& glyph : shown) {
+        WrittenLine& written = lines[static_cast<size_t>(*collection_->indexOf(glyph.key))];
+        const ReadCharacter& reading = glyph.readings.front();
+        const auto [character, code] = *ReferenceReader::readParts(written.text, reading.format);
+        const bool startsWithName = form != Format::WithCode && !character.name.isEmpty();
+        written.text = (startsWithName ? QString() : written.text.left(code.start)) +
+                       ReferenceCodeLine::line(segmentsOf(character.first, character.second),
+                                               character.name, form) +
+                       written.text.mid(code.end);
+        written.form = markOf(written.text, form);
+    }
+    collection_->rewrite(lines);
+}
+
+// The C table's text is the product's own (model/CTable.h), a format too long to write twice;
+// what the model checks is that it is made of the model's own set. So the set is handed over
+// as the model reads it: each code line as a line with code of the model's name and bytes, which
+// reads alike in every form, the other lines as they are, each at its line number.
+void ReferenceProgram::copyCTable() {
+    if (!collection_)
+        return;
+    std::vector<glyphor::TextLine> lines;
+    for (const CollectionLine& line : collection_->lines())
+        lines.push_back({line.text.toStdU16String(), std::nullopt});
+    for (const ReferenceGlyph& glyph : glyphs()) {
+        const ReadCharacter& c = glyph.readings.front();
+        const QString code =
+            ReferenceCodeLine::line(segmentsOf(c.first, c.second), c.name, Format::WithCode);
+        lines[static_cast<size_t>(*collection_->indexOf(glyph.key))] = {
+            code.toStdU16String(), glyphor::OutputFormat::WithCode};
+    }
+    glyphor::CharacterSet set;
+    set.replaceLines(0, 0, lines);
+    clipboard_ = QString::fromStdString(glyphor::cTable(set));
+}
+
+// The entry is greyed while the name box holds anything but one character a font draws; of the
+// single characters only ASCII is tried, and of those the blank and controls are greyed.
+void ReferenceProgram::propose() {
+    const QString& name = editor_.nameBox();
+    if (name.size() != 1 || name[0].unicode() <= 0x20 || name[0].unicode() >= 0x7F)
+        return;
+    if (!proposals_)
+        return;
+    const auto known = proposals_->find(name);
+    if (known != proposals_->end())
+        editor_.segmentsEdited(known->second);
+    else
+        unknownProposal_ = name;
+}
+
+void ReferenceProgram::learnProposal(const ReferenceEditor::Segments& lit) {
+    editor_.segmentsEdited(lit);
+    proposals_->emplace(*unknownProposal_, lit);
+    unknownProposal_.reset();
 }
 
 // The pasted text is a line and a line break: the break first at the very end, else last.
@@ -503,6 +713,18 @@ void ReferenceProgram::menu(MenuEntry entry) {
     case MenuEntry::Zwischenablage:
         showCollection();
         break;
+    case MenuEntry::Grundzeichensatz:
+        completeReadySet();
+        break;
+    case MenuEntry::Umschreiben:
+        rewriteAll();
+        break;
+    case MenuEntry::CTabelle:
+        copyCTable();
+        break;
+    case MenuEntry::Vorschlag:
+        propose();
+        break;
     }
 }
 
@@ -577,6 +799,10 @@ ObservedState ReferenceProgram::observed() const {
     s.programEnds = programEnds_;
     s.accessibleChecked = editor_.lit();
     s.replaceLineEnabled = linkedLine().has_value();
+    s.goOnCaption = goesOnByReplacing() ? QStringLiteral("Ersetzen und weiter")
+                                        : QStringLiteral("Sammeln und weiter");
+    s.rewriteEnabled = collectionOpen();
+    s.cTableEnabled = collectionOpen();
     s.overviewWindows = overview_.isOpen() ? 1 : 0;
     if (overview_.isOpen()) {
         const std::vector<ReferenceGlyph> shown = glyphs();

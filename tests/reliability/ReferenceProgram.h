@@ -10,9 +10,14 @@
 #include <QPoint>
 #include <QString>
 
+#include <map>
 #include <optional>
+#include <set>
 
 namespace reliability {
+
+// The segments "Vorschlag aus der Schrift" lit for each name, as the program first proposed them.
+using ProposalBook = std::map<QString, ReferenceEditor::Segments>;
 
 // The reference model of the whole program: the editor, the collection window and its lines,
 // the overview, the info window, the clipboard, and how often the program has ended (its last
@@ -56,12 +61,32 @@ public:
     std::optional<int> focusedGlyph() const;
     // The collection line the editor is linked to, while it exists.
     std::optional<int> linkedLine() const;
+    // Whether Ctrl+Enter writes the character back over its line ("Ersetzen und weiter") rather
+    // than gathering it ("Sammeln und weiter").
+    bool goesOnByReplacing() const;
+
+    // The shape a font suggests for a character is the font's to say, not the model's: the
+    // model learns it from the program the first time a name is proposed, keeps it in the book,
+    // and expects the same segments each time the name comes again. Without a book, or while a
+    // name is not learnt yet, a proposal leaves the segments as they are.
+    void useProposals(ProposalBook* book) { proposals_ = book; }
+    // The name the last action proposed a shape for that the book does not know yet.
+    const std::optional<QString>& unknownProposal() const { return unknownProposal_; }
+    // The program's shape for that name: lit as a proposal lights it, and kept.
+    void learnProposal(const ReferenceEditor::Segments& lit);
 
 private:
     bool acceptsPlace(const Action& action) const;
     bool acceptsEdit(const Action& action) const;
     bool acceptsSetAction(const Action& action) const;
     bool acceptsGlyph(const Action& action) const;
+    bool acceptsEntry(MenuEntry entry) const;
+    bool acceptsGoOn() const;
+    // Whether every line of the collection reads one way only, so that the entries that read
+    // the whole set have one outcome.
+    bool collectionReadsOneWay() const;
+    // The names of the collection's code lines.
+    std::set<QString> namesInCollection() const;
     QString boxText(TextBox box) const;
     QString editedText(const Action& action) const;
 
@@ -74,6 +99,13 @@ private:
     void openGlyph(const Action& action);
     void take(const ReadCharacter& character, std::optional<int> line);
     void replaceLine();
+    void goOn();
+    void gatherAndGoOn();
+    void replaceAndGoOn();
+    void completeReadySet();
+    void rewriteAll();
+    void copyCTable();
+    void propose();
     std::optional<Format> writtenMark() const;
     void pasteLine(const Action& action);
     void copy();
@@ -104,7 +136,19 @@ private:
     QString clipboard_;
     int programEnds_ = 0;
     bool ended_ = false;
+    ProposalBook* proposals_ = nullptr;
+    std::optional<QString> unknownProposal_;
 };
+
+// The next name "Sammeln und weiter" proposes after gathering `current`, from the names the
+// collection has code lines for: in the order 0 to 9, A to Z, a to z, the first free one after
+// `current`, going round once and never `current` itself; from 0 for an empty name, and none (an
+// empty name) after a name outside that order or when every name of it is taken.
+QString nextFreeName(const QString& current, const std::set<QString>& taken);
+
+// The form Glyphor marks a line it writes in `form` with: that form where the line reads back in
+// it, else none.
+std::optional<Format> markOf(const QString& line, Format form);
 
 // Pointer positions arrive in pixels; the window reports them in twips, 15 to the pixel.
 double twipsFromPixels(double pixels);

@@ -42,10 +42,11 @@ std::optional<int> byteIn(QStringView digits, int base) {
     return value;
 }
 
-// One way a line reads, and whether a comment ends that reading.
+// One way a line reads, whether a comment ends that reading, and where its code stands.
 struct Reading {
     ReadCharacter character;
     bool commented = false;
+    CodeSpan span;
 };
 
 // Moves `at` past blanks.
@@ -97,17 +98,19 @@ std::optional<Reading> codeTail(const QString& line, qsizetype quote, const QStr
     const std::optional<int> second = outputFrom(line, at);
     if (!second)
         return std::nullopt;
+    const qsizetype codeEnd = at;
     passBlanks(line, at);
     const bool ends = at == line.size();
     if (!ends && line[at] != u'\'')
         return std::nullopt;
-    return Reading{{name, Format::WithCode, *first, *second}, !ends};
+    return Reading{{name, Format::WithCode, *first, *second}, !ends, {0, codeEnd}};
 }
 
 // Case "name": ... : the whole-line reading if there is one, else the first with a comment.
 std::optional<Reading> readWithCode(const QString& line) {
     qsizetype at = 0;
     passBlanks(line, at);
+    const qsizetype codeStart = at;
     if (!passWord(line, at, QLatin1StringView("case")))
         return std::nullopt;
     passBlanks(line, at);
@@ -118,10 +121,11 @@ std::optional<Reading> readWithCode(const QString& line) {
     for (qsizetype quote = nameStart; quote < line.size(); ++quote) {
         if (line[quote] != u'"')
             continue;
-        const std::optional<Reading> reading =
+        std::optional<Reading> reading =
             codeTail(line, quote, line.mid(nameStart, quote - nameStart));
         if (!reading)
             continue;
+        reading->span.start = codeStart;
         if (!reading->commented)
             return reading;
         if (!firstCommented)
@@ -144,6 +148,7 @@ std::optional<Reading> pairBefore(const QString& line, qsizetype end, Format for
         return QStringView(line).mid(at, stop - at);
     };
     backOverBlanks();
+    const qsizetype codeEnd = at;
     const QStringView second = backOverHex();
     backOverBlanks();
     if (second.isEmpty() || at == 0 || line[at - 1] != u',')
@@ -151,11 +156,13 @@ std::optional<Reading> pairBefore(const QString& line, qsizetype end, Format for
     --at;
     backOverBlanks();
     const QStringView first = backOverHex();
+    qsizetype codeStart = at;
     backOverBlanks();
     if (first.isEmpty())
         return std::nullopt;
     QString name;
     if (at > 0) {
+        codeStart = 0; // all before the colon is the name
         if (line[at - 1] != u':')
             return std::nullopt;
         name = line.left(at - 1);
@@ -166,7 +173,8 @@ std::optional<Reading> pairBefore(const QString& line, qsizetype end, Format for
         const std::optional<int> b = byteIn(second, base);
         if (a && b)
             return Reading{{name, base == 16 ? Format::Hex : Format::Decimal, *a, *b},
-                           end < line.size()};
+                           end < line.size(),
+                           {codeStart, codeEnd}};
     }
     return std::nullopt;
 }
@@ -186,11 +194,18 @@ std::optional<Reading> readPair(const QString& line, Format form) {
 } // namespace
 
 std::optional<ReadCharacter> ReferenceReader::read(const QString& line, Format form) {
+    if (const std::optional<std::pair<ReadCharacter, CodeSpan>> parts = readParts(line, form))
+        return parts->first;
+    return std::nullopt;
+}
+
+std::optional<std::pair<ReadCharacter, CodeSpan>> ReferenceReader::readParts(const QString& line,
+                                                                            Format form) {
     const std::array<std::optional<Reading>, 2> readings{readWithCode(line), readPair(line, form)};
     for (const bool commented : {false, true}) {
         for (const std::optional<Reading>& reading : readings) {
             if (reading && reading->commented == commented)
-                return reading->character;
+                return std::pair(reading->character, reading->span);
         }
     }
     return std::nullopt;

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 namespace reliability {
 
@@ -17,6 +18,14 @@ struct ReadCharacter {
     int second = 0;
 
     friend bool operator==(const ReadCharacter&, const ReadCharacter&) = default;
+};
+
+// Where the code of a code line stands: from its first character (after the indentation, or the
+// start of the line for a pair with a name, since all before the colon is the name) to the end
+// of its second byte, before the blanks and the comment that may follow.
+struct CodeSpan {
+    qsizetype start = 0;
+    qsizetype end = 0;
 };
 
 // The reference model's own reader of code lines, written from their description alone:
@@ -34,6 +43,9 @@ struct ReadCharacter {
 class ReferenceReader {
 public:
     static std::optional<ReadCharacter> read(const QString& line, Format form);
+    // The same reading, and where its code stands in the line.
+    static std::optional<std::pair<ReadCharacter, CodeSpan>> readParts(const QString& line,
+                                                                      Format form);
 
     // The lines of a text that ends its lines in CR LF, LF or CR: a line break at the very end
     // ends the last line and starts none, so an empty text has no lines at all.

@@ -58,6 +58,7 @@ RunOutcome SequenceRunner::runNow(const std::vector<Action>& actions, bool requi
         connect(qApp, &QGuiApplication::lastWindowClosed, this, [&] { ++programEnds; });
 
     ReferenceProgram model(layout_, initialClipboard());
+    model.useProposals(&proposals_);
     ProgramDriver program;
     int endsSeen = 0;
     RunOutcome outcome;
@@ -77,6 +78,10 @@ RunOutcome SequenceRunner::runNow(const std::vector<Action>& actions, bool requi
     if (compare(QStringLiteral("the start"))) {
         for (const Action& action : actions) {
             if (!model.accepts(action)) {
+                if (outcome.firstSkipped.isEmpty())
+                    outcome.firstSkipped = QStringLiteral("%1 after %2 actions")
+                                               .arg(action.describe())
+                                               .arg(outcome.actionsDone);
                 if (requireAccepted) {
                     outcome.result = RunOutcome::Result::Rejected;
                     break;
@@ -87,6 +92,8 @@ RunOutcome SequenceRunner::runNow(const std::vector<Action>& actions, bool requi
                 qInfo("%4d  %s", outcome.actionsDone + 1, qPrintable(action.describe()));
             program.apply(action);
             model.apply(action);
+            if (model.unknownProposal())
+                model.learnProposal(program.observed(programEnds).lit);
             ++outcome.actionsDone;
             if (!compare(action.describe()))
                 break;

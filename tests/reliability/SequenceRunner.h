@@ -2,6 +2,7 @@
 
 #include "tests/reliability/Action.h"
 #include "tests/reliability/ReferenceLayout.h"
+#include "tests/reliability/ReferenceProgram.h"
 
 #include <QObject>
 #include <QString>
@@ -20,6 +21,7 @@ struct RunOutcome {
     QStringList differences; // program against model
     QStringList notes;       // problems of the harness itself
     int programEnds = 0;     // how often the program ended during the run
+    QString firstSkipped;    // the first action the model did not take in its state, if any
 
     bool failed() const { return result == Result::Failed; }
     // The properties that differ, without the numbers of segments or glyphs, sorted: what a
@@ -60,6 +62,9 @@ private:
 
     const ReferenceLayout& layout_;
     bool verbose_ = false;
+    // The program's proposals, kept over every run of this runner: the same name must bring
+    // the same shape each time.
+    ProposalBook proposals_;
 };
 
 // Shrinks a failing sequence by delta debugging: keeps trying a block of actions alone or the

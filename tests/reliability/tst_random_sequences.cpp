@@ -7,8 +7,12 @@
 // and how often the program has ended (its last window closed). After the end of the program a
 // new one is started and the sequence goes on. The actions cover the work on a character set:
 // gathering, the options by pointer, keys and assistive technology, "Einfügen", the editor's
-// undo and redo, the overview and its glyphs, "Zeile ersetzen", whole lines pasted into and
-// erased from the collection, and the collection's own undo and redo.
+// undo and redo, the overview and its glyphs, "Zeile ersetzen", "Sammeln und weiter" and
+// "Ersetzen und weiter" (Ctrl+Enter, whose caption is compared too), "Grundzeichensatz
+// ergänzen", "Alle Zeilen umschreiben", "Als C-Tabelle kopieren", "Vorschlag aus der Schrift",
+// whole lines pasted into and erased from the collection, and the collection's own undo and redo.
+// A proposal's shape is the font's: the first one for a name is taken from the program, and
+// every later one for that name must be the same, with name, form and link untouched.
 //
 // Environment:
 //   GLYPHOR_RANDOM_SEQUENCES  number of sequences (default 300)
@@ -22,7 +26,8 @@
 // Replay one seed:
 //   GLYPHOR_RANDOM_SEED=123 GLYPHOR_RANDOM_SEQUENCES=1 GLYPHOR_RANDOM_VERBOSE=1
 //       QT_QPA_PLATFORM=offscreen ./tst_random_sequences randomSequences
-// The ctest entry tst_random_sequences_long (label long) runs 3,000 from seed 301.
+// The ctest entries tst_random_sequences_long_0 to _7 (label long) run 1,250 each, 10,000
+// from seed 301 on.
 // Run many (QtTest stops a test function after five minutes unless told otherwise):
 //   GLYPHOR_RANDOM_SEQUENCES=10000 GLYPHOR_RANDOM_SEED=5000 QTEST_FUNCTION_TIMEOUT=3600000
 //       QT_QPA_PLATFORM=offscreen ./tst_random_sequences randomSequences -maxwarnings 0
@@ -325,6 +330,7 @@ void TestRandomSequences::randomSequences() {
     runner_->setVerbose(qEnvironmentVariableIntValue("GLYPHOR_RANDOM_VERBOSE") != 0);
 
     std::map<Action::Kind, int> applied;
+    std::map<MenuEntry, int> entries;
     int programEnds = 0;
     for (int n = 0; n < sequences; ++n) {
         const std::uint32_t seed = firstSeed + static_cast<std::uint32_t>(n);
@@ -333,9 +339,14 @@ void TestRandomSequences::randomSequences() {
         const RunOutcome outcome = runner_->run(actions);
         if (outcome.failed())
             QFAIL(qPrintable(failureReport(seed, actions, outcome)));
-        QCOMPARE(outcome.actionsDone, int(actions.size()));
-        for (const Action& action : actions)
+        // The model that drew the sequence took every action; so must the one it is run with.
+        QVERIFY2(outcome.actionsDone == int(actions.size()),
+                 qPrintable(QStringLiteral("seed %1 skipped %2").arg(seed).arg(outcome.firstSkipped)));
+        for (const Action& action : actions) {
             ++applied[action.kind];
+            if (action.kind == Action::Kind::Menu)
+                ++entries[action.entry];
+        }
         programEnds += outcome.programEnds;
     }
 
@@ -351,7 +362,8 @@ void TestRandomSequences::randomSequences() {
     // A run of this size that never closed a window or never reached some kind of action would
     // pass without having tested what it claims to.
     if (sequences * length >= 5000) {
-        QCOMPARE(int(applied.size()), int(Action::Kind::CollectionRedo) + 1);
+        QCOMPARE(int(applied.size()), int(Action::Kind::GoOn) + 1);
+        QCOMPARE(int(entries.size()), int(MenuEntry::Vorschlag) + 1);
         QVERIFY(programEnds > sequences / 10);
     }
 }
