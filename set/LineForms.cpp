@@ -64,8 +64,17 @@ std::optional<OutputFormat> writtenForm(const QTextBlock& block) {
 }
 
 void insertKeepingForms(QTextCursor& cursor, const QString& text) {
-    cursor.beginEditBlock();
-    cursor.removeSelectedText();
+    // A selection goes as an edit of its own, which the insertion joins for undo: whoever
+    // follows the lines hears what went, not a smaller edit that a new text ending as the old
+    // one did would seem to be.
+    if (cursor.hasSelection()) {
+        cursor.beginEditBlock();
+        cursor.removeSelectedText();
+        cursor.endEditBlock();
+        cursor.joinPreviousEditBlock();
+    } else {
+        cursor.beginEditBlock();
+    }
     const QTextBlock first = cursor.block();
     const bool atLineStart = cursor.atBlockStart();
     const std::optional<OutputFormat> form = writtenForm(first);

@@ -239,17 +239,21 @@ void SetModel::followLinks(int firstLine, int replaced, const std::vector<TextLi
 }
 
 // Text typed or pasted over the whole of a text of several lines: the text reports it from its
-// start to its end. Every line is new then, even one that the new text happens to end or begin
-// with, which a whole-line edit next to it would leave. (A line's mark restored after a paste at
-// the very start stretches the report only to that line's end, and the whole text is that line
-// alone only when it is one line.)
+// start to its end, and line breaks went. Every line is new then, even one that the new text
+// happens to end or begin with, which a whole-line edit next to it would leave. A paste at the
+// very start may be reported as far, as it sets the marks of the lines it moves, but removes
+// nothing.
 bool SetModel::replacesWholeText(int firstLine, const std::vector<QString>& before,
                                  const std::vector<QString>& after,
                                  const ReportedEdit& reported) const {
     if (firstLine != 0 || reported.position != 0 || before.size() < 2 ||
         static_cast<int>(after.size()) < text_->blockCount())
         return false;
-    return reported.removed >= joined(before, 0, before.size()).size();
+    const QString old = joined(before, 0, before.size());
+    if (reported.removed < old.size())
+        return false;
+    const TextEdit edit = editBetween(before, after, firstLine, reported);
+    return QStringView(old).mid(edit.position, edit.removed).contains(lineBreak);
 }
 
 // What the edit did, where the text says it did it: from its position on, so that of two lines

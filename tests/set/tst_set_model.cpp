@@ -338,6 +338,9 @@ void TestSetModel::textEnteredOverAllOfItMakesNewLines_data() {
         << ab << true << 1 << false << false << "X\n" << 2;
     QTest::newRow("pasted at the start, the marked first line linked")
         << ab << true << 0 << false << false << "X: 5,6\n" << 1;
+    QTest::newRow("pasted at the start of lines ending in an empty one")
+        << QStringList{QStringLiteral("0: 98,94"), QString()} << true << 0 << false << false
+        << "A: 51,25\n" << 1;
 }
 
 void TestSetModel::textEnteredOverAllOfItMakesNewLines() {
@@ -359,6 +362,7 @@ void TestSetModel::textEnteredOverAllOfItMakesNewLines() {
     }
     const std::shared_ptr<LineLink> link = set.linkLine(linked);
     QVERIFY(link);
+    const QString before = text.toPlainText();
     QTextCursor cursor(&text);
     if (overAll)
         cursor.select(QTextCursor::Document);
@@ -368,6 +372,9 @@ void TestSetModel::textEnteredOverAllOfItMakesNewLines() {
         insertKeepingForms(cursor, entered);
     QCOMPARE(link->isAlive(), lineAfter >= 0);
     QCOMPARE(set.lineOf(link.get()), lineAfter);
+    // One edit all the same: one undo takes it back whole.
+    text.undo();
+    QCOMPARE(text.toPlainText(), before);
 }
 
 // The ready set goes in as one edit: one undo takes all of it.
