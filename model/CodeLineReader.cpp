@@ -139,8 +139,10 @@ std::optional<Reading> pairEndingAt(std::u16string_view line, std::size_t end,
     cursor.skipBlanks();
     if (first.empty())
         return {};
+    // A colon begins the code, even after an empty name: what stands before it is the name.
+    const bool named = !cursor.atStart();
     std::u16string_view name;
-    if (!cursor.atStart()) {
+    if (named) {
         if (!cursor.take(u':'))
             return {};
         name = line.substr(0, cursor.position());
@@ -152,7 +154,7 @@ std::optional<Reading> pairEndingAt(std::u16string_view line, std::size_t end,
                    bytes->format,
                    bytes->bytes,
                    end < line.size(),
-                   name.empty() ? firstStart : 0,
+                   named ? 0 : firstStart,
                    codeEnd};
 }
 

@@ -435,6 +435,8 @@ void TestCodeLineReader::rewrittenKeepsWhatIsNotCode_data() {
                                       << "Case \" b \": i2cOut 99 : i2cOut 200'x";
     QTest::newRow("indented pair without a name") << "  10 , 20" << "  A,14"
                                                  << "  Case \"\": i2cOut 10 : i2cOut 20";
+    QTest::newRow("an empty name before its colon")
+        << ": 10,20 ' x" << "A,14 ' x" << "Case \"\": i2cOut 10 : i2cOut 20 ' x";
 }
 
 // Only the code of a line is written anew: its indentation, the blanks after it and a comment
