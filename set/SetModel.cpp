@@ -215,7 +215,7 @@ void SetModel::followLinks(int firstLine, int replaced, const std::vector<TextLi
         followLinesInPlace(before, after, reported.linesStart);
         return;
     }
-    if (replacesWholeText(firstLine, before, after, reported)) {
+    if (replacesWholeText(firstLine, before, reported)) {
         for (const std::weak_ptr<LineLink>& weak : links_) {
             if (const std::shared_ptr<LineLink> link = weak.lock())
                 link->alive_ = false;
@@ -238,22 +238,15 @@ void SetModel::followLinks(int firstLine, int replaced, const std::vector<TextLi
     });
 }
 
-// Text typed or pasted over the whole of a text of several lines: the text reports it from its
-// start to its end, and line breaks went. Every line is new then, even one that the new text
-// happens to end or begin with, which a whole-line edit next to it would leave. A paste at the
-// very start may be reported as far, as it sets the marks of the lines it moves, but removes
-// nothing.
+// The whole of a text of several lines erased, as a paste or a line break over it begins
+// (set/LineForms.h): every line is gone, even one that the new text then happens to end or begin
+// with, which a whole-line edit next to it would leave. Only a plain removal: an edit that sets
+// the marks of lines, such as a paste at the very start or its undo, reports those lines as
+// changed, added as well as removed, and may reach from the start to the end.
 bool SetModel::replacesWholeText(int firstLine, const std::vector<QString>& before,
-                                 const std::vector<QString>& after,
                                  const ReportedEdit& reported) const {
-    if (firstLine != 0 || reported.position != 0 || before.size() < 2 ||
-        static_cast<int>(after.size()) < text_->blockCount())
-        return false;
-    const QString old = joined(before, 0, before.size());
-    if (reported.removed < old.size())
-        return false;
-    const TextEdit edit = editBetween(before, after, firstLine, reported);
-    return QStringView(old).mid(edit.position, edit.removed).contains(lineBreak);
+    return firstLine == 0 && reported.position == 0 && reported.added == 0 && before.size() > 1 &&
+           reported.removed >= joined(before, 0, before.size()).size();
 }
 
 // What the edit did, where the text says it did it: from its position on, so that of two lines

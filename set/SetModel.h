@@ -124,7 +124,7 @@ private:
     void followLinks(int firstLine, int replaced, const std::vector<TextLine>& lines,
                      const ReportedEdit& reported);
     bool replacesWholeText(int firstLine, const std::vector<QString>& before,
-                           const std::vector<QString>& after, const ReportedEdit& reported) const;
+                           const ReportedEdit& reported) const;
     TextEdit editBetween(const std::vector<QString>& before, const std::vector<QString>& after,
                          int firstLine, const ReportedEdit& reported) const;
     bool sayTheSame(int firstLine, const std::vector<QString>& before,

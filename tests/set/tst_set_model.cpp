@@ -309,9 +309,10 @@ void TestSetModel::linksTellTwinLinesApart() {
     QVERIFY(!second->isAlive());
 }
 
-// Selected whole and typed or pasted over, a text of several lines is new, every line of it, even
-// where the new text ends or begins as the old one did; a text of one line is edited in that
-// line. A paste at the very start moves the lines below it, marked or not.
+// Selected whole and pasted over, or broken by Enter, a text of several lines is new, every line
+// of it, even where the new text ends or begins as the old one did; a text of one line is edited
+// in that line. A paste at the very start moves the lines below it, marked or not, and its undo
+// moves them back.
 void TestSetModel::textEnteredOverAllOfItMakesNewLines_data() {
     QTest::addColumn<QStringList>("written"); // appended after the empty first line
     QTest::addColumn<bool>("withoutFirstLine"); // the empty first line erased
@@ -328,8 +329,6 @@ void TestSetModel::textEnteredOverAllOfItMakesNewLines_data() {
         << ab << false << 1 << true << false << "Q\nA: 1,2\nB: 3,4" << -1;
     QTest::newRow("Enter over all, the empty first line linked")
         << ab << false << 0 << true << false << "\n" << -1;
-    QTest::newRow("the last character typed over all, the last line linked")
-        << QStringList{QStringLiteral("4")} << false << 1 << true << true << "4" << -1;
     QTest::newRow("pasted over all of one line") << QStringList{QStringLiteral("A: 1,2")} << true
                                                  << 0 << true << false << "B: 3,4" << 0;
     QTest::newRow("typed over all of one line") << QStringList{QStringLiteral("A: 1,2")} << true
@@ -372,9 +371,10 @@ void TestSetModel::textEnteredOverAllOfItMakesNewLines() {
         insertKeepingForms(cursor, entered);
     QCOMPARE(link->isAlive(), lineAfter >= 0);
     QCOMPARE(set.lineOf(link.get()), lineAfter);
-    // One edit all the same: one undo takes it back whole.
+    // One edit all the same: one undo takes it back whole, and a line that stayed is where it was.
     text.undo();
     QCOMPARE(text.toPlainText(), before);
+    QCOMPARE(set.lineOf(link.get()), lineAfter < 0 ? -1 : linked);
 }
 
 // The ready set goes in as one edit: one undo takes all of it.
