@@ -246,7 +246,7 @@ void SetModel::followLinks(int firstLine, int replaced, const std::vector<TextLi
 bool SetModel::replacesWholeText(int firstLine, const std::vector<QString>& before,
                                  const ReportedEdit& reported) const {
     return firstLine == 0 && reported.position == 0 && reported.added == 0 && before.size() > 1 &&
-           reported.removed >= joined(before, 0, before.size()).size();
+           text_->blockCount() == 1 && reported.removed >= joined(before, 0, before.size()).size();
 }
 
 // What the edit did, where the text says it did it: from its position on, so that of two lines

@@ -317,36 +317,39 @@ void TestSetModel::textEnteredOverAllOfItMakesNewLines_data() {
     QTest::addColumn<QStringList>("written"); // appended after the empty first line
     QTest::addColumn<bool>("withoutFirstLine"); // the empty first line erased
     QTest::addColumn<int>("linked");
-    QTest::addColumn<bool>("overAll"); // else at the very start
+    QTest::addColumn<int>("selected"); // lines selected from the start with their breaks; -1: all
     QTest::addColumn<bool>("typed");   // a key, else a paste or Enter, which keep the marks
     QTest::addColumn<QString>("entered");
     QTest::addColumn<int>("lineAfter"); // -1: the link died
 
     const QStringList ab{QStringLiteral("A: 1,2"), QStringLiteral("B: 3,4")};
     QTest::newRow("pasted over all, ending with the linked line")
-        << ab << false << 2 << true << false << "x\nB: 3,4" << -1;
+        << ab << false << 2 << -1 << false << "x\nB: 3,4" << -1;
     QTest::newRow("pasted over all, ending with the whole old text")
-        << ab << false << 1 << true << false << "Q\nA: 1,2\nB: 3,4" << -1;
+        << ab << false << 1 << -1 << false << "Q\nA: 1,2\nB: 3,4" << -1;
     QTest::newRow("Enter over all, the empty first line linked")
-        << ab << false << 0 << true << false << "\n" << -1;
+        << ab << false << 0 << -1 << false << "\n" << -1;
     QTest::newRow("pasted over all of one line") << QStringList{QStringLiteral("A: 1,2")} << true
-                                                 << 0 << true << false << "B: 3,4" << 0;
+                                                 << 0 << -1 << false << "B: 3,4" << 0;
     QTest::newRow("typed over all of one line") << QStringList{QStringLiteral("A: 1,2")} << true
-                                                << 0 << true << true << "2" << 0;
+                                                << 0 << -1 << true << "2" << 0;
     QTest::newRow("pasted at the start, the marked last line linked")
-        << ab << true << 1 << false << false << "X\n" << 2;
+        << ab << true << 1 << 0 << false << "X\n" << 2;
     QTest::newRow("pasted at the start, the marked first line linked")
-        << ab << true << 0 << false << false << "X: 5,6\n" << 1;
+        << ab << true << 0 << 0 << false << "X: 5,6\n" << 1;
     QTest::newRow("pasted at the start of lines ending in an empty one")
-        << QStringList{QStringLiteral("0: 98,94"), QString()} << true << 0 << false << false
+        << QStringList{QStringLiteral("0: 98,94"), QString()} << true << 0 << 0 << false
         << "A: 51,25\n" << 1;
+    QTest::newRow("the first lines erased with their breaks")
+        << QStringList{QStringLiteral("0,0"), QStringLiteral("A: 1,2")} << false << 2 << 2 << true
+        << "" << 0;
 }
 
 void TestSetModel::textEnteredOverAllOfItMakesNewLines() {
     QFETCH(QStringList, written);
     QFETCH(bool, withoutFirstLine);
     QFETCH(int, linked);
-    QFETCH(bool, overAll);
+    QFETCH(int, selected);
     QFETCH(bool, typed);
     QFETCH(QString, entered);
     QFETCH(int, lineAfter);
@@ -363,8 +366,10 @@ void TestSetModel::textEnteredOverAllOfItMakesNewLines() {
     QVERIFY(link);
     const QString before = text.toPlainText();
     QTextCursor cursor(&text);
-    if (overAll)
+    if (selected < 0)
         cursor.select(QTextCursor::Document);
+    else if (selected > 0)
+        cursor.setPosition(text.findBlockByNumber(selected).position(), QTextCursor::KeepAnchor);
     if (typed)
         cursor.insertText(entered); // as the text box types a key over a selection
     else
