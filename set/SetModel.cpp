@@ -279,8 +279,10 @@ TextEdit SetModel::editBetween(const std::vector<QString>& before,
             .endsLine = newEnd == now.size() || now[newEnd] == lineBreak};
 }
 
-// As many lines as before, and each changed one is a code line that says the same character as
-// before in other words, as after a rewrite or its undo: the lines stayed where they were.
+// As many lines as before, and each changed one is a code line of the same name as before in
+// other words, as after a rewrite or its undo: the lines stayed where they were. Its bytes may
+// read otherwise: a line without a form of its own that the undo brings back reads in the
+// reading form of now, which may have changed since the rewrite.
 bool SetModel::sayTheSame(int firstLine, const std::vector<QString>& before,
                           const std::vector<TextLine>& after) const {
     if (before.size() != after.size())
@@ -294,7 +296,7 @@ bool SetModel::sayTheSame(int firstLine, const std::vector<QString>& before,
         const Character& was = set_.glyph(glyph);
         const std::optional<Character> is =
             readCodeLine(after[i].text, after[i].written.value_or(readingForm()));
-        if (!is || is->name != was.name || is->segments != was.segments)
+        if (!is || is->name != was.name)
             return false;
     }
     return true;

@@ -53,6 +53,7 @@ private slots:
     void editorLineIsReportedAsItMoves();
     void rewriteAllKeepsWhatIsNoCode();
     void linksTellTwinLinesApart();
+    void undoneRewriteKeepsTheLinks();
     void textEnteredOverAllOfItMakesNewLines_data();
     void textEnteredOverAllOfItMakesNewLines();
     void appendedLinesAreOneEdit();
@@ -307,6 +308,24 @@ void TestSetModel::linksTellTwinLinesApart() {
     all.select(QTextCursor::Document);
     insertKeepingForms(all, QStringLiteral("x\ny\nz"));
     QVERIFY(!second->isAlive());
+}
+
+// The rewrite and its undo leave every line where it was, also when the user chose another base
+// in between, in which a line the undo brings back without a form reads other bytes.
+void TestSetModel::undoneRewriteKeepsTheLinks() {
+    SetModel set;
+    QTextDocument& text = set.openText();
+    typeAt(text, 0, QStringLiteral("Case \"\": i2cOut 181 : i2cOut 87\n\n\u00c4: 50,50"));
+    const std::shared_ptr<LineLink> first = set.linkLine(0);
+    const std::shared_ptr<LineLink> last = set.linkLine(2);
+    set.rewriteAll(OutputFormat::WithCode);
+    QCOMPARE(lineText(text, 2), QStringLiteral("Case \"\u00c4\": i2cOut 50 : i2cOut 50"));
+    set.chooseBase(OutputFormat::Hex);
+    text.undo();
+    QCOMPARE(lineText(text, 2), QStringLiteral("\u00c4: 50,50"));
+    QCOMPARE(set.glyphs().glyph(1).segments, (CodeBytes{0x50, 0x50}));
+    QCOMPARE(set.lineOf(first.get()), 0);
+    QCOMPARE(set.lineOf(last.get()), 2);
 }
 
 // Selected whole and pasted over, or broken by Enter, a text of several lines is new, every line
