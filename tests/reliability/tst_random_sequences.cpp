@@ -113,6 +113,10 @@ private slots:
     void referenceLines_data();
     void referenceLines();
     void referenceCollectionUndo();
+    void referenceCodeSpan_data();
+    void referenceCodeSpan();
+    void referenceNextName_data();
+    void referenceNextName();
 
     void randomSequences();
 
@@ -321,6 +325,60 @@ void TestRandomSequences::referenceCollectionUndo() {
     QCOMPARE(collection.lines().size(), size_t(2));
     QCOMPARE(collection.lines()[0].written, std::nullopt);
     QVERIFY(!collection.indexOf(written[1].id));
+}
+
+// Where the code of a line stands decides what "Alle Zeilen umschreiben" keeps around it.
+void TestRandomSequences::referenceCodeSpan_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("before"); // what stands before the code
+    QTest::addColumn<QString>("after");  // what follows it
+
+    QTest::newRow("indented line with code and a comment")
+        << "\t Case \"A\": i2cOut 1 : i2cOut 2  ' x" << "\t " << "  ' x";
+    QTest::newRow("named pair: the name is code") << " A : 1,2 " << "" << " ";
+    QTest::newRow("an empty name before its colon") << "  : 1,2" << "" << "";
+    QTest::newRow("indented pair without a name") << "  12 ,\t34  'c" << "  " << "  'c";
+    QTest::newRow("the whole line before a comment") << "A: 1,2 'x: 3,4" << "" << "";
+}
+
+void TestRandomSequences::referenceCodeSpan() {
+    QFETCH(QString, line);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    const auto parts = ReferenceReader::readParts(line, Format::Decimal);
+    QVERIFY(parts);
+    QCOMPARE(line.left(parts->second.start), before);
+    QCOMPARE(line.mid(parts->second.end), after);
+}
+
+void TestRandomSequences::referenceNextName_data() {
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QStringList>("taken");
+    QTest::addColumn<QString>("next");
+
+    QTest::newRow("the next in the order") << "A" << QStringList{"A"} << "B";
+    QTest::newRow("past the taken ones") << "7" << QStringList{"8", "9", "A"} << "B";
+    QTest::newRow("from 9 to A") << "9" << QStringList{} << "A";
+    QTest::newRow("from z round to 0") << "z" << QStringList{} << "0";
+    QTest::newRow("an empty name starts from 0") << "" << QStringList{"0"} << "1";
+    QTest::newRow("a name outside the order proposes none") << "#" << QStringList{} << "";
+    QTest::newRow("two characters propose none") << "Ab" << QStringList{} << "";
+    const QString all = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    QStringList allNames;
+    for (const QChar c : all)
+        allNames << QString(c);
+    QTest::newRow("every name taken") << "" << allNames << "";
+    allNames.removeAll(QStringLiteral("q"));
+    QTest::newRow("never the name just gathered") << "q" << allNames << "";
+    allNames.removeAll(QStringLiteral("0"));
+    QTest::newRow("round from z to 0 once") << "q" << allNames << "0";
+}
+
+void TestRandomSequences::referenceNextName() {
+    QFETCH(QString, current);
+    QFETCH(QStringList, taken);
+    QFETCH(QString, next);
+    QCOMPARE(nextFreeName(current, std::set<QString>(taken.begin(), taken.end())), next);
 }
 
 void TestRandomSequences::randomSequences() {
