@@ -119,16 +119,21 @@ private:
         int removed = 0;
         int added = 0;
     };
-    // Moves the links as the lines from firstLine on were replaced; while the model rewrites
-    // lines in place, each link stays on its line.
+    // Moves the links as the lines from firstLine on were replaced; lines that say the same as
+    // before in other words keep their links.
     void followLinks(int firstLine, int replaced, const std::vector<TextLine>& lines,
                      const ReportedEdit& reported);
     TextEdit editBetween(const std::vector<QString>& before, const std::vector<QString>& after,
                          int firstLine, const ReportedEdit& reported) const;
     bool sayTheSame(int firstLine, const std::vector<QString>& before,
                     const std::vector<TextLine>& after) const;
-    void followLinesInPlace(const std::vector<QString>& before, const std::vector<QString>& after,
-                            int start);
+    // A line of the text changed in place, from where it began.
+    struct LineInPlace {
+        int oldStart = 0;
+        int oldLength = 0;
+        int newLength = 0;
+    };
+    void followLinesInPlace(const std::vector<LineInPlace>& lines);
     void report(const CharacterSet::Change& change);
     void reportEditorLine();
 
@@ -140,8 +145,8 @@ private:
     int shownEditorLine_ = -1;
     OutputFormat reportedReadingForm_ = OutputFormat::Decimal;
     bool reportedFormShown_ = false;
-    // While the model rewrites lines in place.
-    bool rewritingInPlace_ = false;
+    // While the text reports an edit the model has followed already as it made it.
+    bool editFollowed_ = false;
 };
 
 } // namespace glyphor
