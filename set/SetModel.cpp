@@ -113,17 +113,23 @@ void SetModel::rewriteAll(OutputFormat form) {
         const int line = set_.lineOfGlyph(glyph);
         const QTextBlock block = text_->findBlockByNumber(line);
         const std::u16string& text = set_.lineText(line);
+        const std::optional<OutputFormat> mark = writtenForm(block);
         const std::optional<CodeLineParts> parts =
-            readCodeLineParts(text, writtenForm(block).value_or(readingForm()));
+            readCodeLineParts(text, mark.value_or(readingForm()));
         if (!parts)
             continue;
         std::u16string written = rewrittenCodeLine(text, *parts, form);
-        // The line's end by its length: moving to the end of a block lays the block out first,
-        // which costs the font's shaping of the whole line.
         const int start = block.position();
         cursor.setPosition(start);
-        cursor.setPosition(start + block.length() - 1, QTextCursor::KeepAnchor);
-        writeMarkedLine(cursor, toQString(written), form);
+        // A line that reads the same already keeps its text and takes the mark alone. The line's
+        // end by its length: moving to the end of a block lays the block out first, which costs
+        // the font's shaping of the whole line. The rewritten line has no line break.
+        if (written != text) {
+            cursor.setPosition(start + static_cast<int>(text.size()), QTextCursor::KeepAnchor);
+            cursor.insertText(toQString(written));
+        }
+        if (mark != form)
+            markLine(cursor, form);
         const LineInPlace change{start - grown, static_cast<int>(text.size()),
                                  static_cast<int>(written.size())};
         grown += change.newLength - change.oldLength;
@@ -135,17 +141,6 @@ void SetModel::rewriteAll(OutputFormat form) {
     reportEditorLine();
     const QScopedValueRollback followed(editFollowed_, true);
     cursor.endEditBlock();
-}
-
-int SetModel::linesInOtherForm() const {
-    return set_.glyphCount() - set_.glyphsIn(writingForm_);
-}
-
-void SetModel::setWritingForm(OutputFormat form) {
-    if (form == writingForm_)
-        return;
-    writingForm_ = form;
-    emit writingFormChanged();
 }
 
 void SetModel::showReadOnly(const QString& text) {

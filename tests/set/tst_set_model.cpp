@@ -292,8 +292,10 @@ void TestSetModel::rewriteAllKeepsWhatIsNoCode() {
     };
     const QStringList named = names();
     set.chooseBase(OutputFormat::Hex);
-    set.setWritingForm(OutputFormat::Hex);
-    QCOMPARE(set.linesInOtherForm(), 3); // the two lines with code and the decimal pair
+    const auto linesInOtherForm = [&set] {
+        return set.glyphs().glyphCount() - set.glyphs().glyphsIn(OutputFormat::Hex);
+    };
+    QCOMPARE(linesInOtherForm(), 3); // the two lines with code and the decimal pair
     const std::shared_ptr<LineLink> link = set.linkLine(4);
     set.setEditorLink(link);
 
@@ -308,7 +310,7 @@ void TestSetModel::rewriteAllKeepsWhatIsNoCode() {
     }
     QCOMPARE(glyphBytes(set), bytes);
     QCOMPARE(names(), named);
-    QCOMPARE(set.linesInOtherForm(), 0);
+    QCOMPARE(linesInOtherForm(), 0);
     QCOMPARE(set.editorLine(), 4);
     // Read as decimal now, the lines still say the same: they carry their form.
     set.chooseBase(OutputFormat::Decimal);
