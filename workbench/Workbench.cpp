@@ -46,7 +46,7 @@ void Workbench::paste(const std::optional<Character>& line) {
     if (line)
         document_.changeCharacter(*line);
     else
-        document_.rewriteCodeLine();
+        document_.showCodeLineAgain();
 }
 
 // Opening a character of the overview is the same step as pasting its line, with its link.
