@@ -202,11 +202,12 @@ int runRewrite(int count) {
     clickOption(*hex);
     settle();
     const SetModel& set = shown.editor().set();
-    if (set.writingForm() != OutputFormat::Hex)
+    const Workbench& workbench = shown.editor().workbench();
+    if (workbench.document().format() != OutputFormat::Hex)
         return 1;
     const std::vector<std::u16string> lines = shown.lines();
     const std::vector<CodeBytes> bytes = bytesOf(set.glyphs());
-    const int othersBefore = set.linesInOtherForm();
+    const int othersBefore = workbench.linesInOtherForm();
     // The lines the rewrite writes: those of the glyphs.
     std::vector<int> written;
     for (int glyph = 0; glyph < set.glyphs().glyphCount(); ++glyph)
@@ -215,7 +216,7 @@ int runRewrite(int count) {
     ShownSet::choose(*rewrite);
     const std::vector<std::u16string> after = shown.lines();
     const bool rewritten =
-        set.linesInOtherForm() == 0 && bytesOf(set.glyphs()) == bytes && after != lines;
+        workbench.linesInOtherForm() == 0 && bytesOf(set.glyphs()) == bytes && after != lines;
     shown.undo();
     std::vector<QString> rewrittenLines;
     for (const int line : written)
@@ -228,7 +229,7 @@ int runRewrite(int count) {
     collectSteps(
         "rewrite", count, [&](int) { ShownSet::choose(*rewrite); },
         [&](int) {
-            rewrittenEachTime = rewrittenEachTime && set.linesInOtherForm() == 0;
+            rewrittenEachTime = rewrittenEachTime && workbench.linesInOtherForm() == 0;
             shown.undo();
         });
     bool bareEachTime = true;

@@ -52,7 +52,7 @@ void CharacterDocument::press() {
     if (highlighted_ != noSegment)
         changeSegments(withToggled(segments(), highlighted_));
     else
-        rewriteCodeLine();
+        showCodeLineAgain();
 }
 
 void CharacterDocument::pressSegment(int segment) {

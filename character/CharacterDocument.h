@@ -71,9 +71,9 @@ public:
     // is a step even when the character is the one shown: its link is new.
     void openFromLine(const Character& after, int line);
 
-    // Asks for the code line to be shown anew, unchanged: a paste that found no code line
+    // Nothing changes; the views show the code line anew: a paste that found no code line
     // puts back what the user may have typed over in the code box.
-    void rewriteCodeLine() { emit codeLineWritten(); }
+    void showCodeLineAgain() { emit codeLineWritten(); }
 
     QUndoStack& history() { return history_; }
 

@@ -6,9 +6,9 @@
 #include "clipboard/SystemClipboard.h"
 #include "platform/TaskbarExclusion.h"
 #include "resources/Pictures.h"
+#include "set/CrLfText.h"
 #include "set/SetModel.h"
 #include "toolkit/AccessibleWindow.h"
-#include "toolkit/MultiLineText.h"
 #include "toolkit/Twips.h"
 #include "toolkit/WindowSettings.h"
 
@@ -83,14 +83,9 @@ QTextDocument* CollectionWindow::document() const {
     return textBox_->document();
 }
 
-// A text that has not changed since the window opened is no set of the user's: the clipboard,
-// which may hold the very table the user meant to paste, keeps what it has.
 void CollectionWindow::closeEvent(QCloseEvent* event) {
-    if (textBox_->document()->isModified())
-        SystemClipboard::instance().setText(text());
     event->accept();
-    if (textBox_->document() == set_.text())
-        set_.closeText();
+    emit closed();
 }
 
 // The box keeps an empty text of its own until the window goes.

@@ -9,9 +9,9 @@ namespace glyphor {
 class CollectionTextBox;
 class SetModel;
 
-// The collection window: it shows the set's text while it is open and hands its whole text to
-// the clipboard when it closes. The text lives from the window's opening until it closes; the
-// gathered lines die with it.
+// The collection window: it shows the set's text while it is open and takes the user's typing.
+// Who opened it closes the text when the window closes (and hands the text to the clipboard);
+// the window closes when the text does.
 class CollectionWindow : public QWidget {
     Q_OBJECT
 
@@ -26,10 +26,11 @@ public:
     // The set's text that the window shows, while it is open.
     QTextDocument* document() const;
 
+signals:
+    // The user closed the window, or the program did: never cancelled.
+    void closed();
+
 protected:
-    // Every close, by the close box or at the program's end, puts the text on the clipboard,
-    // unless it is as it was when the window opened, and is never cancelled. The text goes
-    // with the close.
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -37,7 +38,7 @@ private:
     void showAppendedLines();
     void letGoOfText();
 
-    SetModel& set_;
+    const SetModel& set_;
     CollectionTextBox* textBox_ = nullptr;
     // The user's caret and selection while the set appends.
     int userAnchor_ = 0;

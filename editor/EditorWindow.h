@@ -2,25 +2,20 @@
 
 #include "figure/FigureSurface.h"
 #include "model/CodeLine.h"
-#include "proposal/ProposalStore.h"
 #include "workbench/Workbench.h"
 
 #include <QMainWindow>
 
-class QAction;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
-class QRadioButton;
 class QToolButton;
 
 namespace glyphor {
 
-class ClipboardCodeLine;
 class CollectionWindow;
+class EditorMenus;
+class FormOptions;
 struct Character;
-class MenuBarFocus;
 class SetWindows;
 
 // The editor window: the segment figure, the character name, the three output formats, the code
@@ -54,12 +49,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void createMenu();
-    void createEditEntries(QMenu& editMenu);
     void createControls();
     void connectHandlers();
 
-    void openMenuBar();
     void copyCode();
     void showInfo();
     void showOverview();
@@ -71,42 +63,21 @@ private:
     void showNameAndForm();
     void endProgram();
 
-    QRadioButton& optionFor(OutputFormat format) const;
-
     // The surface and the controls on it refer to the workbench's set and document; members go
     // in the reverse order, so the surface and its children go before what they show.
     Workbench workbench_;
-    // The shapes proposed from the font in this run, for the editor's entry and the preview.
-    ProposalStore proposals_;
     FigureSurface surface_;
 
+    EditorMenus* menus_ = nullptr;
     QToolButton* collectButton_ = nullptr;
     QLineEdit* nameBox_ = nullptr;
-    QRadioButton* hexOption_ = nullptr;
-    QRadioButton* decimalOption_ = nullptr;
-    QRadioButton* withCodeOption_ = nullptr;
-    QGroupBox* formatFrame_ = nullptr;
+    FormOptions* formOptions_ = nullptr;
     QToolButton* copyButton_ = nullptr;
     QLineEdit* codeBox_ = nullptr;
     QToolButton* clearButton_ = nullptr;
     QLabel* banner_ = nullptr;
-    QAction* endAction_ = nullptr;
-    QAction* copyAction_ = nullptr;
-    QAction* infoAction_ = nullptr;
-    QAction* pasteAction_ = nullptr;
-    QAction* replaceLineAction_ = nullptr;
-    QAction* goOnAction_ = nullptr;
-    QAction* readySetAction_ = nullptr;
-    QAction* rewriteAction_ = nullptr;
-    QAction* cTableAction_ = nullptr;
-    ClipboardCodeLine* pastedLine_ = nullptr;
-    QAction* overviewAction_ = nullptr;
-    QAction* collectionAction_ = nullptr;
 
     SetWindows* setWindows_ = nullptr;
-    // The option that a click has just checked, whose clicked signal is no second choice.
-    const QRadioButton* toggledOption_ = nullptr;
-    MenuBarFocus* menuBarFocus_ = nullptr;
 };
 
 } // namespace glyphor

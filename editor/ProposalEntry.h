@@ -7,27 +7,22 @@ class QMenu;
 
 namespace glyphor {
 
-class CharacterDocument;
-class ProposalStore;
+class Workbench;
 
-// The entry "Vorschlag aus der Schrift": it lights the segments proposed for the character
-// named in the document, as one step of the document's history that keeps the name, the form
-// and the link to a line. It is enabled while the name is exactly one code point that a font
-// can draw.
+// The entry "Vorschlag aus der Schrift": the workbench's proposal from the font, enabled while
+// the workbench can propose for the character's name.
 class ProposalEntry : public QObject {
     Q_OBJECT
 
 public:
-    ProposalEntry(QMenu& menu, CharacterDocument& document, ProposalStore& proposals);
+    ProposalEntry(QMenu& menu, Workbench& workbench);
 
     QAction& action() const { return *action_; }
 
 private:
     void showName();
-    void propose();
 
-    CharacterDocument& document_;
-    ProposalStore& proposals_;
+    Workbench& workbench_;
     QAction* action_ = nullptr;
 };
 

@@ -11,10 +11,11 @@
 
 namespace glyphor {
 
-SetWindows::SetWindows(Workbench& workbench, ProposalStore& proposals, QWidget& editor)
-    : QObject(&editor), workbench_(workbench), proposals_(proposals), editor_(editor),
+SetWindows::SetWindows(Workbench& workbench, QWidget& editor)
+    : QObject(&editor), workbench_(workbench), editor_(editor),
       overviewPlace_(new WindowGeometryMemory(this)) {
     connect(&workbench.set(), &SetModel::textOpened, this, &SetWindows::openCollectionWindow);
+    connect(&workbench.set(), &SetModel::textClosed, this, &SetWindows::closeCollectionWindow);
 }
 
 // The windows that show the set go before it.
@@ -37,13 +38,14 @@ void SetWindows::showCollection() {
 void SetWindows::openCollectionWindow() {
     collection_ = new CollectionWindow(workbench_.set());
     collection_->addActions(lentToCollection_);
+    connect(collection_, &CollectionWindow::closed, &workbench_, &Workbench::closeCollection);
     collection_->show();
 }
 
 void SetWindows::showOverview(const QRect& figureOnScreen) {
     if (!overview_) {
         // Top-level, no owner; it deletes itself when closed.
-        overview_ = new OverviewWindow(workbench_.set(), proposals_);
+        overview_ = new OverviewWindow(workbench_);
         connect(overview_, &OverviewWindow::characterChosen, this, &SetWindows::characterChosen);
         overviewPlace_->watch(*overview_);
         if (!overviewPlace_->restore(*overview_))
@@ -60,8 +62,8 @@ void SetWindows::closeOverview() {
 }
 
 // Only an open collection window is closed: one closed already may still wait for its
-// deletion, and its close handler, which puts its text on the clipboard, runs once.
-void SetWindows::closeCollection() {
+// deletion, and its close handler runs once.
+void SetWindows::closeCollectionWindow() {
     if (collection_ && collection_->isVisible())
         collection_->close();
 }

@@ -12,7 +12,6 @@ namespace glyphor {
 
 class CollectionWindow;
 class OverviewWindow;
-class ProposalStore;
 class WindowGeometryMemory;
 class Workbench;
 struct Character;
@@ -20,13 +19,13 @@ struct Character;
 // The windows that show the set beside the editor: who creates, shows, closes and deletes the
 // collection window "Zwischenablage" and the overview "Zeichensatz". Neither has an owner, and
 // each deletes itself when closed; both go with the editor at the latest. The collection window
-// comes whenever the set's text opens, by whatever use case, and shows that text.
+// comes whenever the set's text opens, by whatever use case, shows that text and goes when it
+// closes; closing the window closes the text through the workbench.
 class SetWindows : public QObject {
     Q_OBJECT
 
 public:
-    // The proposals are the preview's for the characters the set lacks.
-    SetWindows(Workbench& workbench, ProposalStore& proposals, QWidget& editor);
+    SetWindows(Workbench& workbench, QWidget& editor);
     ~SetWindows() override;
 
     CollectionWindow* collection() const;
@@ -40,8 +39,6 @@ public:
     void showOverview(const QRect& figureOnScreen);
     // The editor closes: the overview goes with it.
     void closeOverview();
-    // The end: an open collection window closes and hands its text over.
-    void closeCollection();
 
 signals:
     // A glyph of the overview was chosen; `line` is its line of the collection's text, or -1.
@@ -49,9 +46,9 @@ signals:
 
 private:
     void openCollectionWindow();
+    void closeCollectionWindow();
 
     Workbench& workbench_;
-    ProposalStore& proposals_;
     QList<QAction*> lentToCollection_;
     QWidget& editor_;
     QPointer<CollectionWindow> collection_;

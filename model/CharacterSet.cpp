@@ -105,6 +105,25 @@ CharacterSet::Change CharacterSet::replaceLines(int first, int removed,
     return change;
 }
 
+CharacterSet::Change CharacterSet::rewriteLines(std::vector<Rewritten> lines, OutputFormat form) {
+    Change change{glyphCount(), false};
+    if (!lines.empty())
+        change.firstGlyph = std::max(0, glyphOfLine(lines.front().line));
+    for (Rewritten& rewritten : lines) {
+        Line& line = lines_[static_cast<size_t>(rewritten.line)];
+        // The same name on the same line: the names' counts and first lines stay as they are.
+        --formCounts_[static_cast<size_t>(line.code->format)];
+        if (!line.written)
+            shownBases_.count(*line.code, -1);
+        line.text = std::move(rewritten.text);
+        line.written = form;
+        line.code->format = form;
+        ++formCounts_[static_cast<size_t>(form)];
+    }
+    followReadingForm(change);
+    return change;
+}
+
 // The new lines may hold a name's first line; a name that lost its first line and is not
 // among them has it further down, if anywhere: one walk finds them all.
 void CharacterSet::followFirstLines(int first, int added, std::vector<std::u16string>& lost) {

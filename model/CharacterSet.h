@@ -45,6 +45,16 @@ public:
     // The same with lines that were not written, as a clipboard's.
     Change replaceLines(int first, int removed, const std::vector<std::u16string>& lines);
 
+    // A code line written anew in a form: `text` says the same name and segments as the line's
+    // glyph and reads back in that form. Who wrote it knows that, so the line is not read again.
+    struct Rewritten {
+        int line = 0;
+        std::u16string text;
+    };
+    // Each of these lines, in ascending order, now carries `text` written in `form`; no name
+    // comes or goes.
+    Change rewriteLines(std::vector<Rewritten> lines, OutputFormat form);
+
     // The user chose a base. Where it becomes the reading form, every line that was not written
     // is read again, in time linear in the number of lines. The form decides only the bytes of a
     // pair of plain digits, never whether a line is a code line or its name, so the glyphs stay

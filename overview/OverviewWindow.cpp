@@ -9,6 +9,7 @@
 #include "toolkit/AccessibleWindow.h"
 #include "toolkit/PlainToolTip.h"
 #include "toolkit/QtText.h"
+#include "workbench/Workbench.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -36,8 +37,9 @@ constexpr int skippedLineLength = 60;
 
 } // namespace
 
-OverviewWindow::OverviewWindow(SetModel& set, ProposalStore& proposals, QWidget* parent)
-    : QWidget(parent), set_(set) {
+OverviewWindow::OverviewWindow(Workbench& workbench, QWidget* parent)
+    : QWidget(parent), workbench_(workbench), set_(workbench.set()) {
+    SetModel& set = set_;
     qRegisterMetaType<glyphor::Character>();
     setObjectName(QStringLiteral("Zeichensatz"));
     setWindowTitle(QStringLiteral("Zeichensatz"));
@@ -84,7 +86,7 @@ OverviewWindow::OverviewWindow(SetModel& set, ProposalStore& proposals, QWidget*
     previewText_->setAccessibleName(QStringLiteral("Vorschau"));
     auto* previewLabel = new QLabel(QStringLiteral("&Vorschau:"), this);
     previewLabel->setBuddy(previewText_);
-    preview_ = new PreviewRow(set.glyphs(), proposals, this);
+    preview_ = new PreviewRow(set.glyphs(), workbench.proposals(), this);
     preview_->setObjectName(QStringLiteral("Vorschau_Zeichen"));
 
     auto* layout = new QVBoxLayout(this);
@@ -101,7 +103,7 @@ OverviewWindow::OverviewWindow(SetModel& set, ProposalStore& proposals, QWidget*
 
     connect(&set, &SetModel::glyphsChanged, this, &OverviewWindow::showChange);
     connect(&set, &SetModel::readingFormChanged, this, &OverviewWindow::showReadingForm);
-    connect(&set, &SetModel::writingFormChanged, this, &OverviewWindow::showOtherForms);
+    connect(&workbench, &Workbench::writingFormChanged, this, &OverviewWindow::showOtherForms);
     connect(&set, &SetModel::editorLineChanged, this, &OverviewWindow::showOpenLine);
     connect(grid_, &GlyphGrid::characterChosen, this, [this](const Character& character, int line) {
         emit characterChosen(character, set_.text() ? line : -1);
@@ -140,7 +142,7 @@ void OverviewWindow::showReadingForm() {
 // Lines in a form other than the one Glyphor writes in: a table of mixed forms says so, one in
 // a single form says nothing.
 void OverviewWindow::showOtherForms() {
-    const int others = set_.linesInOtherForm();
+    const int others = workbench_.linesInOtherForm();
     otherFormLabel_->setText(others == 1 ? QStringLiteral("1 Zeile in anderer Form")
                                          : QStringLiteral("%1 Zeilen in anderer Form").arg(others));
     otherFormLabel_->setVisible(others > 0);

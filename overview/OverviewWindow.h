@@ -17,8 +17,8 @@ class ClipboardShown;
 class GlyphGrid;
 class LineLink;
 class PreviewRow;
-class ProposalStore;
 class SetModel;
+class Workbench;
 
 // The overview of the set: every code line of its text as a small glyph with its name, in the
 // text's order, how many lines were no code lines, and the form in which lines without a form of
@@ -30,8 +30,8 @@ class OverviewWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // The set and the proposals must outlive the window.
-    OverviewWindow(SetModel& set, ProposalStore& proposals, QWidget* parent = nullptr);
+    // The workbench must outlive the window.
+    explicit OverviewWindow(Workbench& workbench, QWidget* parent = nullptr);
     ~OverviewWindow() override;
 
     bool followsClipboard() const;
@@ -58,6 +58,7 @@ private:
     void fitGrid();
     void scrollToCell(const QRect& cell);
 
+    const Workbench& workbench_;
     SetModel& set_;
     ClipboardShown* clipboard_ = nullptr;
     // The line of the focused glyph, so that the focus stays on it as lines come and go above.

@@ -12,7 +12,9 @@ namespace {
 constexpr int formProperty = QTextFormat::UserProperty + 0x47;
 const QString crLf = QStringLiteral("\r\n");
 
-void setMark(QTextCursor& cursor, std::optional<OutputFormat> form) {
+} // namespace
+
+void markLine(QTextCursor& cursor, std::optional<OutputFormat> form) {
     QTextBlockFormat format = cursor.blockFormat();
     if (form)
         format.setProperty(formProperty, static_cast<int>(*form));
@@ -20,8 +22,6 @@ void setMark(QTextCursor& cursor, std::optional<OutputFormat> form) {
         format.clearProperty(formProperty);
     cursor.setBlockFormat(format);
 }
-
-} // namespace
 
 void writeMarkedLine(QTextCursor& cursor, const QString& text, std::optional<OutputFormat> form) {
     // The text reports the whole edit once, at its end, when the mark is in place.
@@ -33,10 +33,10 @@ void writeMarkedLine(QTextCursor& cursor, const QString& text, std::optional<Out
     if (first != cursor.block()) {
         for (QTextBlock block = first.next(); block != cursor.block(); block = block.next()) {
             QTextCursor line(block);
-            setMark(line, form);
+            markLine(line, form);
         }
     }
-    setMark(cursor, form);
+    markLine(cursor, form);
     cursor.endEditBlock();
 }
 
@@ -85,15 +85,15 @@ void insertKeepingForms(QTextCursor& cursor, const QString& text) {
         QTextCursor line(cursor);
         for (QTextBlock block = first.next(); block.isValid(); block = block.next()) {
             line.setPosition(block.position());
-            setMark(line, std::nullopt);
+            markLine(line, std::nullopt);
             if (block == last)
                 break;
         }
         // The inserted lines went before the marked line: it keeps its mark, they have none.
         if (form && atLineStart && cursor.atBlockStart()) {
-            setMark(line, form);
+            markLine(line, form);
             line.setPosition(first.position());
-            setMark(line, std::nullopt);
+            markLine(line, std::nullopt);
         }
     }
     cursor.endEditBlock();

@@ -22,6 +22,9 @@ namespace glyphor {
 // the mark on the line as it reads it, and one undo takes both back.
 void writeMarkedLine(QTextCursor& cursor, const QString& text, std::optional<OutputFormat> form);
 
+// Marks the line the cursor is in with the form, or takes its mark for none.
+void markLine(QTextCursor& cursor, std::optional<OutputFormat> form);
+
 // Adds CR LF and the line at the very end of the text, keeping what is there, marked so.
 void appendWrittenLine(QTextDocument& text, const QString& line, std::optional<OutputFormat> form);
 

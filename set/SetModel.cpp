@@ -98,39 +98,49 @@ void SetModel::replaceLine(const LineLink& link, const QString& line, OutputForm
     writeMarkedLine(cursor, line, markFor(line, form));
 }
 
+// The set and the links follow the rewrite as it writes, from what it knows: every line stays in
+// place, and each code line says the same as before. The text's report of the edit is no news.
 void SetModel::rewriteAll(OutputFormat form) {
     if (!text_)
         return;
-    // Every line stays where it is, and so does every link to one.
-    const QScopedValueRollback inPlace(rewritingInPlace_, true);
+    std::vector<CharacterSet::Rewritten> rewritten;
+    std::vector<LineInPlace> resized;
+    // How much longer the lines written so far have become: a line began that much earlier.
+    int grown = 0;
     QTextCursor cursor(text_);
     cursor.beginEditBlock();
     for (int glyph = 0; glyph < set_.glyphCount(); ++glyph) {
         const int line = set_.lineOfGlyph(glyph);
         const QTextBlock block = text_->findBlockByNumber(line);
         const std::u16string& text = set_.lineText(line);
+        const std::optional<OutputFormat> mark = writtenForm(block);
         const std::optional<CodeLineParts> parts =
-            readCodeLineParts(text, writtenForm(block).value_or(readingForm()));
+            readCodeLineParts(text, mark.value_or(readingForm()));
         if (!parts)
             continue;
-        // The line's end by its length: moving to the end of a block lays the block out first,
-        // which costs the font's shaping of the whole line.
-        cursor.setPosition(block.position());
-        cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
-        writeMarkedLine(cursor, toQString(rewrittenCodeLine(text, *parts, form)), form);
+        std::u16string written = rewrittenCodeLine(text, *parts, form);
+        const int start = block.position();
+        cursor.setPosition(start);
+        // A line that reads the same already keeps its text and takes the mark alone. The line's
+        // end by its length: moving to the end of a block lays the block out first, which costs
+        // the font's shaping of the whole line. The rewritten line has no line break.
+        if (written != text) {
+            cursor.setPosition(start + static_cast<int>(text.size()), QTextCursor::KeepAnchor);
+            cursor.insertText(toQString(written));
+        }
+        if (mark != form)
+            markLine(cursor, form);
+        const LineInPlace change{start - grown, static_cast<int>(text.size()),
+                                 static_cast<int>(written.size())};
+        grown += change.newLength - change.oldLength;
+        resized.push_back(change);
+        rewritten.push_back({line, std::move(written)});
     }
+    followLinesInPlace(resized);
+    report(set_.rewriteLines(std::move(rewritten), form));
+    reportEditorLine();
+    const QScopedValueRollback followed(editFollowed_, true);
     cursor.endEditBlock();
-}
-
-int SetModel::linesInOtherForm() const {
-    return set_.glyphCount() - set_.glyphsIn(writingForm_);
-}
-
-void SetModel::setWritingForm(OutputFormat form) {
-    if (form == writingForm_)
-        return;
-    writingForm_ = form;
-    emit writingFormChanged();
 }
 
 void SetModel::showReadOnly(const QString& text) {
@@ -184,6 +194,8 @@ void SetModel::setEditorLink(std::shared_ptr<LineLink> link) {
 // The blocks the change reaches after it are read again; they stand in for as many blocks as
 // there were before, which the change in the block count tells.
 void SetModel::readChange(int position, int removed, int added) {
+    if (editFollowed_)
+        return;
     const int last = text_->characterCount() - 1;
     const QTextBlock first = text_->findBlock(std::clamp(position, 0, last));
     const QTextBlock end = text_->findBlock(std::clamp(position + added, 0, last));
@@ -211,8 +223,15 @@ void SetModel::followLinks(int firstLine, int replaced, const std::vector<TextLi
     std::vector<QString> after;
     for (const TextLine& line : lines)
         after.push_back(toQString(line.text));
-    if (rewritingInPlace_ || sayTheSame(firstLine, before, lines)) {
-        followLinesInPlace(before, after, reported.linesStart);
+    if (sayTheSame(firstLine, before, lines)) {
+        std::vector<LineInPlace> resized;
+        int start = reported.linesStart;
+        for (size_t i = 0; i < before.size(); ++i) {
+            resized.push_back({start, static_cast<int>(before[i].size()),
+                               static_cast<int>(after[i].size())});
+            start += static_cast<int>(before[i].size()) + 1;
+        }
+        followLinesInPlace(resized);
         return;
     }
     if (replacesWholeText(firstLine, before, reported)) {
@@ -279,10 +298,8 @@ TextEdit SetModel::editBetween(const std::vector<QString>& before,
             .endsLine = newEnd == now.size() || now[newEnd] == lineBreak};
 }
 
-// As many lines as before, and each changed one is a code line of the same name as before in
-// other words, as after a rewrite or its undo: the lines stayed where they were. Its bytes may
-// read otherwise: a line without a form of its own that the undo brings back reads in the
-// reading form of now, which may have changed since the rewrite.
+// As many lines as before, and each changed one is a code line that says the same character as
+// before in other words, as after a rewrite or its undo: the lines stayed where they were.
 bool SetModel::sayTheSame(int firstLine, const std::vector<QString>& before,
                           const std::vector<TextLine>& after) const {
     if (before.size() != after.size())
@@ -294,38 +311,43 @@ bool SetModel::sayTheSame(int firstLine, const std::vector<QString>& before,
         if (glyph < 0)
             return false;
         const Character& was = set_.glyph(glyph);
-        const std::optional<Character> is =
-            readCodeLine(after[i].text, after[i].written.value_or(readingForm()));
-        if (!is || is->name != was.name)
+        const auto saysSame = [&was, &after, i](OutputFormat form) {
+            const std::optional<Character> is = readCodeLine(after[i].text, form);
+            return is && is->name == was.name && is->segments == was.segments;
+        };
+        // A line without a form of its own reads in the reading form the edit leaves, which
+        // the edit may change itself: the undo of a rewrite gives the lines their own base
+        // back. Either base will do.
+        if (after[i].written ? !saysSame(*after[i].written)
+                             : !saysSame(OutputFormat::Decimal) && !saysSame(OutputFormat::Hex))
             return false;
     }
     return true;
 }
 
-// As many lines as before, each changed in place or not at all: every link stays on its line.
-void SetModel::followLinesInPlace(const std::vector<QString>& before,
-                                  const std::vector<QString>& after, int start) {
-    int oldStart = start;
-    int newStart = start;
-    std::vector<std::pair<int, LineSpan>> moves; // old start, new span
-    for (size_t i = 0; i < before.size(); ++i) {
-        moves.push_back({oldStart, {newStart, static_cast<int>(after[i].size())}});
-        oldStart += static_cast<int>(before[i].size()) + 1;
-        newStart += static_cast<int>(after[i].size()) + 1;
-    }
-    const int shift = newStart - oldStart;
+// Lines changed in place, in ascending order: every link moves by the changes of length before
+// its line, and a link on one of these lines takes its new length.
+void SetModel::followLinesInPlace(const std::vector<LineInPlace>& lines) {
+    if (lines.empty())
+        return;
+    std::vector<int> shiftBefore; // the change of length before each line
+    shiftBefore.reserve(lines.size() + 1);
+    shiftBefore.push_back(0);
+    for (const LineInPlace& line : lines)
+        shiftBefore.push_back(shiftBefore.back() + line.newLength - line.oldLength);
     std::erase_if(links_, [&](const std::weak_ptr<LineLink>& weak) {
         const std::shared_ptr<LineLink> link = weak.lock();
         if (!link)
             return true;
-        if (link->span_.start >= oldStart) {
-            link->span_.start += shift;
-        } else if (link->span_.start >= start) {
-            const auto found = std::lower_bound(
-                moves.begin(), moves.end(), link->span_.start,
-                [](const std::pair<int, LineSpan>& move, int at) { return move.first < at; });
-            if (found != moves.end() && found->first == link->span_.start)
-                link->span_ = found->second;
+        const auto after = std::upper_bound(
+            lines.begin(), lines.end(), link->span_.start,
+            [](int at, const LineInPlace& line) { return at < line.oldStart; });
+        const auto index = after - lines.begin();
+        if (after != lines.begin() && std::prev(after)->oldStart == link->span_.start) {
+            link->span_ = {link->span_.start + shiftBefore[static_cast<size_t>(index - 1)],
+                           std::prev(after)->newLength};
+        } else {
+            link->span_.start += shiftBefore[static_cast<size_t>(index)];
         }
         return false;
     });

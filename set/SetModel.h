@@ -19,16 +19,16 @@ class LineLink;
 
 // The character set Glyphor works on, the one truth that the collection window, the overview and
 // the editor show:
-// - the collection's text while its window is open, with its own undo, and for each line Glyphor
+// - the collection's text while the collection is open, with its own undo, and for each line Glyphor
 //   wrote, the form it was written in (set/LineForms.h), kept with the line through that undo;
 //   while the collection is closed, a text shown read-only instead (the clipboard's);
 // - the glyphs read from that text, one per code line;
 // - the reading form, dezimal or hex, in which lines that do not carry a form of their own are
 //   read: the base those lines show themselves (model/ReadingForm.h), or else the user's last
 //   choice of the two;
-// - the form Glyphor writes in, the one the editor's options show, which the lines in another
-//   form are counted against;
-// - the line the editor's character came from.
+// - links that follow lines of the text through its edits, and among them the line the editor's
+//   character came from.
+// The form Glyphor writes in is the character document's alone; who writes a line passes it.
 // The same lines with the same marks and the same reading form always read as the same glyphs.
 class SetModel : public QObject {
     Q_OBJECT
@@ -78,11 +78,6 @@ public:
     // The user chose a form: "dezimal" and "hex" become the chosen base, which reads the lines
     // without a form of their own where they show none; "mit Code" leaves it as it is.
     void chooseBase(OutputFormat form);
-    // The form Glyphor writes in, as the editor's options show it.
-    OutputFormat writingForm() const { return writingForm_; }
-    void setWritingForm(OutputFormat form);
-    // How many code lines read in another form than the one Glyphor writes in.
-    int linesInOtherForm() const;
 
     // A link to a line of the text, from 0, that follows it; null without a text or such line.
     std::shared_ptr<LineLink> linkLine(int line);
@@ -99,7 +94,6 @@ signals:
     void glyphsChanged(int firstGlyph, bool repeatsChanged);
     // The reading form, or why it is the one, changed.
     void readingFormChanged();
-    void writingFormChanged();
     // The editor's line moved, came or went.
     void editorLineChanged();
     void textOpened();
@@ -119,8 +113,8 @@ private:
         int removed = 0;
         int added = 0;
     };
-    // Moves the links as the lines from firstLine on were replaced; while the model rewrites
-    // lines in place, each link stays on its line.
+    // Moves the links as the lines from firstLine on were replaced; lines that say the same as
+    // before in other words keep their links.
     void followLinks(int firstLine, int replaced, const std::vector<TextLine>& lines,
                      const ReportedEdit& reported);
     bool replacesWholeText(int firstLine, const std::vector<QString>& before,
@@ -129,21 +123,25 @@ private:
                          int firstLine, const ReportedEdit& reported) const;
     bool sayTheSame(int firstLine, const std::vector<QString>& before,
                     const std::vector<TextLine>& after) const;
-    void followLinesInPlace(const std::vector<QString>& before, const std::vector<QString>& after,
-                            int start);
+    // A line of the text changed in place, from where it began.
+    struct LineInPlace {
+        int oldStart = 0;
+        int oldLength = 0;
+        int newLength = 0;
+    };
+    void followLinesInPlace(const std::vector<LineInPlace>& lines);
     void report(const CharacterSet::Change& change);
     void reportEditorLine();
 
     CharacterSet set_{OutputFormat::Decimal};
-    OutputFormat writingForm_ = OutputFormat::WithCode;
     QTextDocument* text_ = nullptr; // a child while open
     std::vector<std::weak_ptr<LineLink>> links_;
     std::shared_ptr<LineLink> editorLink_;
     int shownEditorLine_ = -1;
     OutputFormat reportedReadingForm_ = OutputFormat::Decimal;
     bool reportedFormShown_ = false;
-    // While the model rewrites lines in place.
-    bool rewritingInPlace_ = false;
+    // While the text reports an edit the model has followed already as it made it.
+    bool editFollowed_ = false;
 };
 
 } // namespace glyphor

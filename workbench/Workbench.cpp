@@ -1,23 +1,27 @@
 #include "workbench/Workbench.h"
 
+#include "clipboard/SystemClipboard.h"
+#include "model/CTable.h"
 #include "model/CodeLine.h"
 #include "model/MissingNames.h"
+#include "set/CrLfText.h"
 #include "set/LineLink.h"
 #include "toolkit/QtText.h"
 
 #include <QStringList>
+#include <QTextDocument>
 
 namespace glyphor {
 
-Workbench::Workbench(QObject* parent) : QObject(parent), document_(set_) {
+Workbench::Workbench(SystemClipboard& clipboard, QObject* parent)
+    : QObject(parent), document_(set_), clipboard_(clipboard) {
     // The name typed, the line moved, come or gone, or its name edited in the collection.
     connect(&document_, &CharacterDocument::codeLineWritten, this, &Workbench::goOnChanged);
     connect(&set_, &SetModel::editorLineChanged, this, &Workbench::goOnChanged);
     connect(&set_, &SetModel::glyphsChanged, this, &Workbench::goOnChanged);
-    // The form the options show is the one Glyphor writes in, however it came: a choice, a
-    // paste, an opened glyph or an undo.
-    connect(&document_, &CharacterDocument::codeLineWritten, &set_,
-            [this] { set_.setWritingForm(document_.format()); });
+    // A step brings a form: a paste, an opened glyph, an undo or a redo.
+    connect(&document_, &CharacterDocument::nameAndFormChanged, this,
+            &Workbench::writingFormChanged);
 }
 
 // Nobody hears the set close its text as the workbench goes.
@@ -28,6 +32,12 @@ Workbench::~Workbench() {
 void Workbench::chooseForm(OutputFormat form) {
     set_.chooseBase(form);
     document_.setFormat(form);
+    emit writingFormChanged();
+}
+
+int Workbench::linesInOtherForm() const {
+    const CharacterSet& glyphs = set_.glyphs();
+    return glyphs.glyphCount() - glyphs.glyphsIn(document_.format());
 }
 
 // The pasted line brings its name and form along, and the code line is then written anew in
@@ -36,7 +46,7 @@ void Workbench::paste(const std::optional<Character>& line) {
     if (line)
         document_.changeCharacter(*line);
     else
-        document_.rewriteCodeLine();
+        document_.showCodeLineAgain();
 }
 
 // Opening a character of the overview is the same step as pasting its line, with its link.
@@ -111,6 +121,42 @@ void Workbench::completeReadySet() {
 
 void Workbench::rewriteAll() {
     set_.rewriteAll(document_.format());
+}
+
+void Workbench::copyCodeLine(const QString& codeLine) {
+    clipboard_.setText(codeLine);
+}
+
+void Workbench::copyCTable() {
+    if (set_.text())
+        clipboard_.setText(QString::fromStdString(cTable(set_.glyphs())));
+}
+
+bool Workbench::canPropose() {
+    const std::optional<char32_t> character = onlyCodePoint(document_.name());
+    return character && proposals_.canPropose(*character);
+}
+
+// The name, the form and the link to a line stay: only the segments change.
+void Workbench::propose() {
+    const std::optional<char32_t> character = onlyCodePoint(document_.name());
+    if (!character)
+        return;
+    if (const std::optional<CodeBytes> proposal = proposals_.proposal(*character))
+        document_.changeSegments(*proposal);
+}
+
+void Workbench::closeCollection() {
+    const QTextDocument* text = set_.text();
+    if (!text)
+        return;
+    if (text->isModified())
+        clipboard_.setText(textWithCrLf(*text));
+    set_.closeText();
+}
+
+void Workbench::end() {
+    closeCollection();
 }
 
 } // namespace glyphor

@@ -87,7 +87,7 @@ void TestEditorWindowOptions::everyRouteCounts() {
     QCOMPARE(checkedOption(driver()), option);
     QCOMPARE(driver().code(), code);
     QCOMPARE(driver().editor().set().readingForm(), readingForm);
-    QCOMPARE(driver().editor().set().writingForm(), readingForm);
+    QCOMPARE(driver().editor().document().format(), readingForm);
 
     putOnClipboard(QStringLiteral("z: 10,20"));
     driver().trigger(pasteEntry);
@@ -105,7 +105,7 @@ void TestEditorWindowOptions::clickOnTheCheckedOptionCounts() {
     driver().trigger(pasteEntry);
     QTRY_COMPARE(checkedOption(driver()), QStringLiteral("Option_mit_Code"));
     driver().choose(QStringLiteral("Option_mit_Code"), EditorDriver::Route::Click);
-    QCOMPARE(driver().editor().set().writingForm(), OutputFormat::WithCode);
+    QCOMPARE(driver().editor().document().format(), OutputFormat::WithCode);
     QCOMPARE(driver().editor().set().readingForm(), OutputFormat::Hex);
     driver().choose(QStringLiteral("Option_dez"), EditorDriver::Route::Click);
     driver().choose(QStringLiteral("Option_dez"), EditorDriver::Route::Click);
@@ -120,17 +120,17 @@ void TestEditorWindowOptions::pastedFormIsWrittenNotChosen() {
     putOnClipboard(QStringLiteral("Case \"k\": i2cOut 1 : i2cOut 2"));
     driver().trigger(pasteEntry);
     QTRY_COMPARE(checkedOption(driver()), QStringLiteral("Option_mit_Code"));
-    QCOMPARE(driver().editor().set().writingForm(), OutputFormat::WithCode);
+    QCOMPARE(driver().editor().document().format(), OutputFormat::WithCode);
     QCOMPARE(driver().editor().set().chosenBase(), OutputFormat::Hex);
     putOnClipboard(QStringLiteral("m: 1,2"));
     driver().trigger(pasteEntry);
     QTRY_COMPARE(driver().nameBox().text(), QStringLiteral("m"));
     QCOMPARE(checkedOption(driver()), QStringLiteral("Option_hex"));
-    QCOMPARE(driver().editor().set().writingForm(), OutputFormat::Hex);
+    QCOMPARE(driver().editor().document().format(), OutputFormat::Hex);
     driver().trigger(undoEntry);
     QCOMPARE(checkedOption(driver()), QStringLiteral("Option_mit_Code"));
     QCOMPARE(driver().code(), QStringLiteral("Case \"k\": i2cOut 1 : i2cOut 2"));
-    QCOMPARE(driver().editor().set().writingForm(), OutputFormat::WithCode);
+    QCOMPARE(driver().editor().document().format(), OutputFormat::WithCode);
     QCOMPARE(driver().editor().set().chosenBase(), OutputFormat::Hex);
     QCOMPARE(driver().editor().set().readingForm(), OutputFormat::Hex);
     // The ready set comes in the form the options show.

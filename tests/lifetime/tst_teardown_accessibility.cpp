@@ -11,8 +11,9 @@
 #include "collection/CollectionWindow.h"
 #include "editor/EditorWindow.h"
 #include "overview/OverviewWindow.h"
-#include "proposal/ProposalStore.h"
+#include "clipboard/SystemClipboard.h"
 #include "set/SetModel.h"
+#include "workbench/Workbench.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -200,9 +201,8 @@ void TestTeardownAccessibility::infoDialog() {
 }
 
 void TestTeardownAccessibility::overviewWindow() {
-    SetModel set;
-    ProposalStore proposals;
-    QPointer<OverviewWindow> window = new OverviewWindow(set, proposals); // deletes itself when closed
+    Workbench workbench(SystemClipboard::instance());
+    QPointer<OverviewWindow> window = new OverviewWindow(workbench); // deletes itself when closed
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     window->setFocus();

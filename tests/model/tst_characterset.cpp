@@ -89,6 +89,8 @@ private slots:
     void repeatsFollowEveryChange();
     void textLinesSplitAsTheReaderDoes_data();
     void textLinesSplitAsTheReaderDoes();
+    void rewrittenLinesReadAsIfReadAfresh_data();
+    void rewrittenLinesReadAsIfReadAfresh();
 };
 
 void TestCharacterSet::replacementKeepsLinesInOrder_data() {
@@ -434,6 +436,64 @@ void TestCharacterSet::textLinesSplitAsTheReaderDoes() {
     // The lines read to as many skipped lines and glyphs as the reader counts.
     const ReadText read = readCodeLines(text.toStdU16String(), OutputFormat::WithCode);
     QCOMPARE(read.lines.size() + static_cast<size_t>(read.skipped), lines.size());
+}
+
+void TestCharacterSet::rewrittenLinesReadAsIfReadAfresh_data() {
+    QTest::addColumn<Lines>("lines");
+    QTest::addColumn<QList<int>>("rewritten"); // line numbers
+    QTest::addColumn<Lines>("texts"); // what each says in the form
+    QTest::addColumn<OutputFormat>("form");
+    QTest::addColumn<int>("firstGlyph");
+
+    QTest::newRow("a line with code and a pair into hex")
+        << Lines{u"", a, u"note", u"B: 10,20"} << QList<int>{1, 3}
+        << Lines{u"A: 77,22", u"B: A,14"} << OutputFormat::Hex << 0;
+    QTest::newRow("the last glyph only, its twin named alike")
+        << Lines{aAgain, a} << QList<int>{1} << Lines{u"A: 119,34"} << OutputFormat::Decimal << 1;
+    // The only line that showed hex now carries its form: the other pair reads in the chosen
+    // base, decimal, from the first glyph on.
+    QTest::newRow("the reading form follows")
+        << Lines{u"x: 7F,1", u"y: 10,20"} << QList<int>{0} << Lines{u"x: 127,1"}
+        << OutputFormat::Decimal << 0;
+}
+
+// What the writer knows is taken as it stands: the set is then the one a fresh reading of the
+// lines, the rewritten ones carrying their form, would give.
+void TestCharacterSet::rewrittenLinesReadAsIfReadAfresh() {
+    QFETCH(Lines, lines);
+    QFETCH(QList<int>, rewritten);
+    QFETCH(Lines, texts);
+    QFETCH(OutputFormat, form);
+    QFETCH(int, firstGlyph);
+
+    CharacterSet set(OutputFormat::Decimal);
+    set.replaceLines(0, 0, lines);
+    std::vector<CharacterSet::Rewritten> rewrites;
+    std::vector<TextLine> afterwards;
+    for (const std::u16string& line : lines)
+        afterwards.push_back({line, std::nullopt});
+    for (qsizetype i = 0; i < rewritten.size(); ++i) {
+        rewrites.push_back({rewritten[i], texts[size_t(i)]});
+        afterwards[size_t(rewritten[i])] = {texts[size_t(i)], form};
+    }
+    const CharacterSet::Change change = set.rewriteLines(rewrites, form);
+    CharacterSet fresh(OutputFormat::Decimal);
+    fresh.replaceLines(0, 0, afterwards);
+
+    QCOMPARE(change.firstGlyph, firstGlyph);
+    QVERIFY(!change.repeatsChanged);
+    QCOMPARE(set.glyphCount(), fresh.glyphCount());
+    for (int i = 0; i < set.glyphCount(); ++i) {
+        QVERIFY2(set.glyph(i) == fresh.glyph(i), qPrintable(glyphTexts(set).at(i)));
+        QCOMPARE(glyphTexts(set).at(i), glyphTexts(fresh).at(i));
+        QCOMPARE(set.isRepeat(i), fresh.isRepeat(i));
+    }
+    for (const OutputFormat counted :
+         {OutputFormat::WithCode, OutputFormat::Decimal, OutputFormat::Hex})
+        QCOMPARE(set.glyphsIn(counted), fresh.glyphsIn(counted));
+    QCOMPARE(set.readingForm(), fresh.readingForm());
+    QCOMPARE(set.showsReadingForm(), fresh.showsReadingForm());
+    QCOMPARE(set.firstNamed(u"A") != nullptr, fresh.firstNamed(u"A") != nullptr);
 }
 
 QTEST_APPLESS_MAIN(TestCharacterSet)

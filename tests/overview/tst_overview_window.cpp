@@ -2,6 +2,7 @@
 // lines of the collection window or else of the clipboard as glyphs, following them as they
 // change, and opening a glyph in the editor by a click or by Enter.
 
+#include "clipboard/SystemClipboard.h"
 #include "collection/CollectionWindow.h"
 #include "model/ReadySet.h"
 #include "overview/GlyphGrid.h"
@@ -11,6 +12,7 @@
 #include "proposal/ProposalStore.h"
 #include "set/SetModel.h"
 #include "tests/support/EditorTest.h"
+#include "workbench/Workbench.h"
 
 #include <QAccessible>
 #include <QHelpEvent>
@@ -1086,10 +1088,8 @@ void TestOverviewWindow::firstOpensLargeEnoughForTheReadySet() {
         lines << QString::fromStdU16String(
             codeLine(std::u16string(1, ready.code), ready.segments, OutputFormat::Decimal));
     putOnClipboard(lines.join(QStringLiteral("\r\n")));
-    SetModel set;
-    ProposalStore proposals;
-    const std::unique_ptr<OverviewWindow> overview =
-        std::make_unique<OverviewWindow>(set, proposals);
+    Workbench workbench(SystemClipboard::instance());
+    const std::unique_ptr<OverviewWindow> overview = std::make_unique<OverviewWindow>(workbench);
     overview->show();
     QVERIFY(QTest::qWaitForWindowExposed(overview.get()));
     QTRY_COMPARE(overview->grid().glyphCount(), 95);

@@ -2,10 +2,13 @@
 // always read as the same glyphs, however the text got there (written, typed, undone, redone),
 // and links stay on their lines until the lines go.
 
+#include "model/CharacterSet.h"
 #include "model/CodeLineReader.h"
 #include "set/LineForms.h"
 #include "set/LineLink.h"
 #include "set/SetModel.h"
+#include "toolkit/QtText.h"
+#include "tests/model/FormatNames.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -37,6 +40,39 @@ void typeAt(QTextDocument& text, int position, const QString& typed) {
     insertKeepingForms(cursor, typed);
 }
 
+// What a set tells of its glyphs, line by line, and of its forms.
+QStringList describe(const CharacterSet& set) {
+    QStringList told;
+    for (int i = 0; i < set.glyphCount(); ++i) {
+        const Character& glyph = set.glyph(i);
+        told << QStringLiteral("%1 %2 %3 %4,%5%6")
+                    .arg(set.lineOfGlyph(i))
+                    .arg(QString::fromStdU16String(glyph.name),
+                         QString::fromLatin1(test::nameOf(glyph.format)))
+                    .arg(glyph.segments.first)
+                    .arg(glyph.segments.second)
+                    .arg(set.isRepeat(i) ? QStringLiteral(" repeat") : QString());
+    }
+    told << QStringLiteral("reads %1%2").arg(QString::fromLatin1(test::nameOf(set.readingForm())),
+                                             set.showsReadingForm() ? " shown" : "");
+    for (const OutputFormat form : test::formats)
+        told << QStringLiteral("%1: %2")
+                    .arg(QString::fromLatin1(test::nameOf(form)))
+                    .arg(set.glyphsIn(form));
+    told << QStringLiteral("skipped %1").arg(set.skipped());
+    return told;
+}
+
+// The same text with the same marks read afresh into a new set.
+CharacterSet freshReading(const QTextDocument& text, OutputFormat chosenBase) {
+    std::vector<TextLine> lines;
+    for (QTextBlock block = text.firstBlock(); block.isValid(); block = block.next())
+        lines.push_back({std::u16string(u16view(block.text())), writtenForm(block)});
+    CharacterSet fresh(chosenBase);
+    fresh.replaceLines(0, 0, lines);
+    return fresh;
+}
+
 } // namespace
 
 class TestSetModel : public QObject {
@@ -52,6 +88,8 @@ private slots:
     void linksFollowTheirLinesAndDieWithThem();
     void editorLineIsReportedAsItMoves();
     void rewriteAllKeepsWhatIsNoCode();
+    void rewriteUndoAndRedoReadAsAFreshReading_data();
+    void rewriteUndoAndRedoReadAsAFreshReading();
     void linksTellTwinLinesApart();
     void undoneRewriteKeepsTheLinks();
     void textEnteredOverAllOfItMakesNewLines_data();
@@ -257,8 +295,10 @@ void TestSetModel::rewriteAllKeepsWhatIsNoCode() {
     };
     const QStringList named = names();
     set.chooseBase(OutputFormat::Hex);
-    set.setWritingForm(OutputFormat::Hex);
-    QCOMPARE(set.linesInOtherForm(), 3); // the two lines with code and the decimal pair
+    const auto linesInOtherForm = [&set] {
+        return set.glyphs().glyphCount() - set.glyphs().glyphsIn(OutputFormat::Hex);
+    };
+    QCOMPARE(linesInOtherForm(), 3); // the two lines with code and the decimal pair
     const std::shared_ptr<LineLink> link = set.linkLine(4);
     set.setEditorLink(link);
 
@@ -273,7 +313,7 @@ void TestSetModel::rewriteAllKeepsWhatIsNoCode() {
     }
     QCOMPARE(glyphBytes(set), bytes);
     QCOMPARE(names(), named);
-    QCOMPARE(set.linesInOtherForm(), 0);
+    QCOMPARE(linesInOtherForm(), 0);
     QCOMPARE(set.editorLine(), 4);
     // Read as decimal now, the lines still say the same: they carry their form.
     set.chooseBase(OutputFormat::Decimal);
@@ -283,6 +323,92 @@ void TestSetModel::rewriteAllKeepsWhatIsNoCode() {
     QCOMPARE(text.toPlainText(), QString(table + QStringLiteral("\ne: 10,20")));
     QCOMPARE(writtenForm(text.findBlockByNumber(3)), std::nullopt);
     QCOMPARE(set.editorLine(), 4);
+}
+
+void TestSetModel::rewriteUndoAndRedoReadAsAFreshReading_data() {
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("form");
+    QTest::addColumn<int>("chosenBase");
+
+    const QString mixed = QStringLiteral("' Tabelle\n"
+                                         "Case \"A\": i2cOut 119 : i2cOut 34\n"
+                                         "b: 99,200  ' von Hand\n"
+                                         "\n"
+                                         "c: 1F,80\n"
+                                         "    case \"d\": i2cOut 1 : i2cOut 2 ' eingerückt\n"
+                                         "b: 7,7\n"
+                                         "Text ohne Code\n"
+                                         "e: 10,20");
+    QTest::newRow("mixed into hex") << mixed << int(OutputFormat::Hex) << int(OutputFormat::Hex);
+    QTest::newRow("mixed into dezimal")
+        << mixed << int(OutputFormat::Decimal) << int(OutputFormat::Decimal);
+    QTest::newRow("mixed into mit Code")
+        << mixed << int(OutputFormat::WithCode) << int(OutputFormat::Hex);
+    // Pairs that show hex read so until they carry a form; then the chosen base reads the rest.
+    QTest::newRow("pairs showing hex, dezimal chosen, into mit Code")
+        << QStringLiteral("x: 10,20\ny: 1,2\nz: 1F,0") << int(OutputFormat::WithCode)
+        << int(OutputFormat::Decimal);
+    QTest::newRow("longer lines before shorter ones")
+        << QStringLiteral("Case \"1\": i2cOut 255 : i2cOut 255\nkurz\n2: 1,1")
+        << int(OutputFormat::Hex) << int(OutputFormat::Decimal);
+}
+
+// The set follows the rewrite as it writes it, and the text's undo and redo of it: after each,
+// its glyphs and forms are what a fresh reading of the text with its marks gives, and a link to
+// any line, taken before the rewrite, still spans exactly that line.
+void TestSetModel::rewriteUndoAndRedoReadAsAFreshReading() {
+    QFETCH(QString, table);
+    QFETCH(int, form);
+    QFETCH(int, chosenBase);
+
+    SetModel set;
+    QTextDocument& text = set.openText();
+    typeAt(text, 0, table);
+    set.appendLine(QStringLiteral("f: 3,4"), OutputFormat::Decimal);
+    set.chooseBase(OutputFormat(chosenBase));
+    std::vector<std::shared_ptr<LineLink>> links;
+    for (int line = 0; line < text.blockCount(); ++line)
+        links.push_back(set.linkLine(line));
+    set.setEditorLink(links[2]);
+
+    // Writing through the links is an edit of its own, undone at once; it ends the text's redo.
+    const auto check = [&](const char* step, bool writeThroughLinks) {
+        QCOMPARE(describe(set.glyphs()), describe(freshReading(text, set.chosenBase())));
+        QCOMPARE(set.editorLine(), 2);
+        for (int line = 0; line < text.blockCount(); ++line) {
+            const std::shared_ptr<LineLink>& link = links[size_t(line)];
+            QVERIFY2(link->isAlive(), step);
+            QCOMPARE(set.lineOf(link.get()), line);
+            if (!writeThroughLinks)
+                continue;
+            // Written through the link, exactly its line changes.
+            QStringList expected = text.toPlainText().split(u'\n');
+            expected[line] = QStringLiteral("ersetzt");
+            set.replaceLine(*link, expected[line], OutputFormat::Decimal);
+            QCOMPARE(text.toPlainText().split(u'\n'), expected);
+            text.undo();
+        }
+    };
+    const QString before = text.toPlainText();
+    set.rewriteAll(OutputFormat(form));
+    QVERIFY(text.toPlainText() != before);
+    check("rewritten", true);
+    if (QTest::currentTestFailed())
+        return;
+    text.undo();
+    QCOMPARE(text.toPlainText(), before);
+    check("undone", false);
+    if (QTest::currentTestFailed())
+        return;
+    text.redo();
+    QVERIFY(text.toPlainText() != before);
+    check("redone", true);
+    if (QTest::currentTestFailed())
+        return;
+    text.undo();
+    check("undone after the redo", true);
+    if (QTest::currentTestFailed())
+        return;
 }
 
 // Two lines alike side by side: the link stays with its own, wherever the edit was made; text

@@ -111,10 +111,16 @@ void EditorDriver::click(const QString& controlName) {
 
 void EditorDriver::choose(const QString& optionName, Route route) {
     auto& option = control<QRadioButton>(optionName);
+    if (route == Route::Click)
+        click(option);
+    else
+        chooseWithoutMouse(option, route);
+}
+
+void EditorDriver::chooseWithoutMouse(QRadioButton& option, Route route) {
     switch (route) {
     case Route::Click:
-        click(option);
-        break;
+        qFatal("a click is the mouse's");
     case Route::Key:
         option.setFocus(Qt::TabFocusReason);
         QTest::keyClick(&option, Qt::Key_Space);

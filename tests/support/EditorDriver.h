@@ -84,6 +84,8 @@ public:
     // focused option), a screen reader's or voice control's Toggle action, and a program.
     enum class Route { Click, Key, AccessibleToggle, Program };
     void choose(const QString& optionName, Route route);
+    // The same by a route other than the mouse, on any option.
+    static void chooseWithoutMouse(QRadioButton& option, Route route);
 
     // A press and release where a press on the control acts, without moving the pointer
     // there first and without running the event loop: for tests to which the pointer's

@@ -1,17 +1,23 @@
 // The workbench without a window: each use case does to the set and the character what the
 // menus and buttons promise, whichever window asks for it.
 
+#include "clipboard/SystemClipboard.h"
+#include "platform/SelectionReader.h"
+#include "model/CTable.h"
 #include "model/CodeLine.h"
 #include "model/ReadySet.h"
 #include "set/LineForms.h"
 #include "workbench/Workbench.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 
 using namespace glyphor;
+using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(glyphor::OutputFormat)
 
@@ -39,7 +45,13 @@ void compose(Workbench& workbench, const std::u16string& name, CodeBytes segment
 class TestWorkbench : public QObject {
     Q_OBJECT
 
+    // The process's own clipboard, as on the offscreen platform: what is put there is there.
+    SystemClipboard& clipboard() { return clipboard_; }
+    SystemClipboard clipboard_{nullptr, 200ms};
+
 private slots:
+    void init() { QGuiApplication::clipboard()->setText(QStringLiteral("before")); }
+
     void choosingAFormWritesAndReadsInIt();
     void pasteTakesTheLineOrWritesTheCodeLineAnew();
     void gatherOpensTheCollectionAndAppends();
@@ -51,12 +63,18 @@ private slots:
     void openedCharacterLinksOnlyToALine();
     void readySetAddsOnlyWhatIsMissing();
     void rewriteAllWritesEveryLineInTheChosenForm();
+    void linesInOtherFormCountAgainstTheDocumentsForm();
+    void copiesGoToTheClipboard();
+    void proposalLightsTheFontsShape_data();
+    void proposalLightsTheFontsShape();
+    void closingTheCollectionHandsOverAChangedText_data();
+    void closingTheCollectionHandsOverAChangedText();
 };
 
 // "hex" becomes the document's form and the base the set's plain pairs read in; "mit Code"
 // changes the document's form and leaves the base.
 void TestWorkbench::choosingAFormWritesAndReadsInIt() {
-    Workbench workbench;
+    Workbench workbench(clipboard());
     workbench.openCollection();
     workbench.set().appendLine(QStringLiteral("typed: 10,20"), OutputFormat::Decimal);
     QTextCursor typed(workbench.set().text());
@@ -75,7 +93,7 @@ void TestWorkbench::choosingAFormWritesAndReadsInIt() {
 }
 
 void TestWorkbench::pasteTakesTheLineOrWritesTheCodeLineAnew() {
-    Workbench workbench;
+    Workbench workbench(clipboard());
     QSignalSpy written(&workbench.document(), &CharacterDocument::codeLineWritten);
     const Character pasted{u"P", OutputFormat::Hex, {0x1F, 0x80}};
     workbench.paste(pasted);
@@ -90,7 +108,7 @@ void TestWorkbench::pasteTakesTheLineOrWritesTheCodeLineAnew() {
 }
 
 void TestWorkbench::gatherOpensTheCollectionAndAppends() {
-    Workbench workbench;
+    Workbench workbench(clipboard());
     QVERIFY(!workbench.set().text());
     QSignalSpy opened(&workbench.set(), &SetModel::textOpened);
     workbench.gather(QStringLiteral("A: 1,2"));
@@ -127,7 +145,7 @@ void TestWorkbench::gatheredLineIsMarkedOnlyInItsOwnForm() {
     QFETCH(OutputFormat, shown);
     QFETCH(QString, line);
     QFETCH(std::optional<OutputFormat>, mark);
-    Workbench workbench;
+    Workbench workbench(clipboard());
     workbench.chooseForm(shown);
     workbench.gather(line);
     QCOMPARE(writtenForm(workbench.set().text()->lastBlock()), mark);
@@ -167,7 +185,7 @@ void TestWorkbench::goOn() {
     QFETCH(QStringList, collection);
     QFETCH(QString, nameAfter);
     QFETCH(int, linkedLineAfter);
-    Workbench workbench;
+    Workbench workbench(clipboard());
     workbench.gather(QStringLiteral("Case \"o\": i2cOut 17 : i2cOut 20"));
     workbench.gather(QStringLiteral("Case \"p\": i2cOut 0 : i2cOut 1"));
     if (open)
@@ -184,7 +202,7 @@ void TestWorkbench::goOn() {
 
 // Renamed or not, "Zeile ersetzen" writes over the line; without a link it writes nothing.
 void TestWorkbench::replaceLineWritesOverTheLinkedLine() {
-    Workbench workbench;
+    Workbench workbench(clipboard());
     workbench.gather(QStringLiteral("o: 17,20"));
     workbench.replaceLine(QStringLiteral("nothing linked: 1,1"));
     QCOMPARE(lines(workbench.set()), (QStringList{"", "o: 17,20"}));
@@ -196,7 +214,7 @@ void TestWorkbench::replaceLineWritesOverTheLinkedLine() {
 }
 
 void TestWorkbench::openedCharacterLinksOnlyToALine() {
-    Workbench workbench;
+    Workbench workbench(clipboard());
     workbench.gather(QStringLiteral("o: 17,20"));
     const Character o = workbench.set().glyphs().glyph(0);
     workbench.openCharacter(o, -1);
@@ -208,7 +226,7 @@ void TestWorkbench::openedCharacterLinksOnlyToALine() {
 }
 
 void TestWorkbench::readySetAddsOnlyWhatIsMissing() {
-    Workbench workbench;
+    Workbench workbench(clipboard());
     workbench.chooseForm(OutputFormat::Hex);
     workbench.gather(QStringLiteral("A: 1,2"));
     workbench.completeReadySet();
@@ -222,14 +240,127 @@ void TestWorkbench::readySetAddsOnlyWhatIsMissing() {
 }
 
 void TestWorkbench::rewriteAllWritesEveryLineInTheChosenForm() {
-    Workbench workbench;
+    Workbench workbench(clipboard());
     workbench.gather(QStringLiteral("Case \"A\": i2cOut 119 : i2cOut 34"));
     workbench.gather(QStringLiteral("note"));
     workbench.chooseForm(OutputFormat::Hex);
     workbench.rewriteAll();
     QCOMPARE(lines(workbench.set()), (QStringList{"", "A: 77,22", "note"}));
-    QCOMPARE(workbench.set().linesInOtherForm(), 0);
+    QCOMPARE(workbench.linesInOtherForm(), 0);
 }
 
-QTEST_GUILESS_MAIN(TestWorkbench)
+// The form is the document's alone: a choice, a paste and its undo each move the count, and say so.
+void TestWorkbench::linesInOtherFormCountAgainstTheDocumentsForm() {
+    Workbench workbench(clipboard());
+    QSignalSpy formChanged(&workbench, &Workbench::writingFormChanged);
+    workbench.gather(QStringLiteral("Case \"A\": i2cOut 119 : i2cOut 34"));
+    workbench.chooseForm(OutputFormat::Hex);
+    workbench.gather(QStringLiteral("b: 1F,80"));
+    workbench.gather(QStringLiteral("c: 1E,80"));
+    QCOMPARE(workbench.linesInOtherForm(), 1);
+    QCOMPARE(formChanged.count(), 1);
+    workbench.paste(Character{u"P", OutputFormat::WithCode, {1, 2}});
+    QCOMPARE(workbench.document().format(), OutputFormat::WithCode);
+    QCOMPARE(workbench.linesInOtherForm(), 2);
+    QCOMPARE(formChanged.count(), 2);
+    workbench.document().history().undo();
+    QCOMPARE(workbench.linesInOtherForm(), 1);
+    QCOMPARE(formChanged.count(), 3);
+}
+
+// The code line as the box shows it, edited by hand or not; the C table only of an open
+// collection, whose set it is.
+void TestWorkbench::copiesGoToTheClipboard() {
+    Workbench workbench(clipboard());
+    workbench.copyCodeLine(QStringLiteral("von Hand: 1,2"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("von Hand: 1,2"));
+    workbench.copyCTable();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("von Hand: 1,2"));
+    workbench.gather(QStringLiteral("A: 119,34"));
+    workbench.copyCTable();
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QString::fromStdString(cTable(workbench.set().glyphs())));
+    // The gathered glyph is in it: 119 and 34 as hex bytes.
+    QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("0x77")));
+    QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("0x22")));
+    QCOMPARE(workbench.document().history().count(), 0);
+}
+
+void TestWorkbench::proposalLightsTheFontsShape_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("proposes");
+
+    QTest::newRow("a letter") << "L" << true;
+    QTest::newRow("two letters") << "LL" << false;
+    QTest::newRow("no name") << "" << false;
+    QTest::newRow("a character no font draws") << QString(QChar(0xE000)) << false;
+}
+
+// Only the segments change, as one step: the name, the form and the link to the line stay.
+void TestWorkbench::proposalLightsTheFontsShape() {
+    QFETCH(QString, name);
+    QFETCH(bool, proposes);
+
+    Workbench workbench(clipboard());
+    workbench.gather(QStringLiteral("x: 0,0"));
+    workbench.openCharacter(workbench.set().glyphs().glyph(0), 1);
+    workbench.chooseForm(OutputFormat::Hex);
+    workbench.document().setName(std::u16string(name.toStdU16String()));
+    const int steps = workbench.document().history().count();
+    QCOMPARE(workbench.canPropose(), proposes);
+    workbench.propose();
+    QCOMPARE(workbench.document().history().count(), steps + (proposes ? 1 : 0));
+    QCOMPARE(workbench.document().segments() != CodeBytes{}, proposes);
+    const std::optional<char32_t> character = onlyCodePoint(name.toStdU16String());
+    if (proposes)
+        QCOMPARE(std::optional(workbench.document().segments()),
+                 workbench.proposals().proposal(*character));
+    QCOMPARE(QString::fromStdU16String(workbench.document().name()), name);
+    QCOMPARE(workbench.document().format(), OutputFormat::Hex);
+    QCOMPARE(workbench.set().editorLine(), 1);
+}
+
+void TestWorkbench::closingTheCollectionHandsOverAChangedText_data() {
+    QTest::addColumn<bool>("gathered");
+    QTest::addColumn<bool>("undone");
+    QTest::addColumn<QString>("clipboardAfter");
+
+    QTest::newRow("gathered") << true << false << "\r\nA: 1,2\r\nB: 3,4";
+    QTest::newRow("as it opened") << false << false << "before";
+    // Undone back to how it opened, the text is no set of the user's.
+    QTest::newRow("gathered and undone") << true << true << "before";
+}
+
+// Closing the collection, by its window or at the end, hands a changed text over, with CR LF
+// between its lines, and closes it; a text as it opened leaves the clipboard as it is.
+void TestWorkbench::closingTheCollectionHandsOverAChangedText() {
+    QFETCH(bool, gathered);
+    QFETCH(bool, undone);
+    QFETCH(QString, clipboardAfter);
+
+    for (const bool atTheEnd : {false, true}) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        Workbench workbench(clipboard());
+        QSignalSpy closed(&workbench.set(), &SetModel::textClosed);
+        workbench.openCollection();
+        if (gathered)
+            workbench.set().appendLines({QStringLiteral("A: 1,2"), QStringLiteral("B: 3,4")},
+                                        OutputFormat::Decimal);
+        if (undone)
+            workbench.set().text()->undo();
+        if (atTheEnd)
+            workbench.end();
+        else
+            workbench.closeCollection();
+        QCOMPARE(QGuiApplication::clipboard()->text(), clipboardAfter);
+        QCOMPARE(workbench.set().text(), nullptr);
+        QCOMPARE(closed.count(), 1);
+        // Closed already: nothing more is handed over.
+        QGuiApplication::clipboard()->setText(QStringLiteral("later"));
+        workbench.closeCollection();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("later"));
+    }
+}
+
+QTEST_MAIN(TestWorkbench)
 #include "tst_workbench.moc"
