@@ -31,7 +31,8 @@ void appendWrittenLine(QTextDocument& text, const QString& line, std::optional<O
 // The form a line was written in, or nothing for a line the user typed or pasted.
 std::optional<OutputFormat> writtenForm(const QTextBlock& block);
 
-// Inserts what the user typed or pasted at the cursor, over its selection, as one edit. A new
+// Inserts what the user typed or pasted at the cursor, over its selection, as one edit of the
+// undo; the text reports the selection's removal first, on its own, then the insertion. A new
 // line starts without a mark: Qt would copy the mark of the line it breaks into every line the
 // insertion begins. Text ending in a line break, put at the very start of a marked line, puts
 // new lines before it, and the mark stays with the line it belongs to.

@@ -234,7 +234,7 @@ void SetModel::followLinks(int firstLine, int replaced, const std::vector<TextLi
         followLinesInPlace(resized);
         return;
     }
-    if (replacesWholeText(firstLine, before, reported)) {
+    if (erasesWholeText(firstLine, before, reported)) {
         for (const std::weak_ptr<LineLink>& weak : links_) {
             if (const std::shared_ptr<LineLink> link = weak.lock())
                 link->alive_ = false;
@@ -262,7 +262,7 @@ void SetModel::followLinks(int firstLine, int replaced, const std::vector<TextLi
 // with, which a whole-line edit next to it would leave. Only a plain removal: an edit that sets
 // the marks of lines, such as a paste at the very start or its undo, reports those lines as
 // changed, added as well as removed, and may reach from the start to the end.
-bool SetModel::replacesWholeText(int firstLine, const std::vector<QString>& before,
+bool SetModel::erasesWholeText(int firstLine, const std::vector<QString>& before,
                                  const ReportedEdit& reported) const {
     return firstLine == 0 && reported.position == 0 && reported.added == 0 && before.size() > 1 &&
            text_->blockCount() == 1 && reported.removed >= joined(before, 0, before.size()).size();

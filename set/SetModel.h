@@ -117,7 +117,7 @@ private:
     // before in other words keep their links.
     void followLinks(int firstLine, int replaced, const std::vector<TextLine>& lines,
                      const ReportedEdit& reported);
-    bool replacesWholeText(int firstLine, const std::vector<QString>& before,
+    bool erasesWholeText(int firstLine, const std::vector<QString>& before,
                            const ReportedEdit& reported) const;
     TextEdit editBetween(const std::vector<QString>& before, const std::vector<QString>& after,
                          int firstLine, const ReportedEdit& reported) const;
