@@ -168,7 +168,8 @@ void EditorWindow::createControls() {
     // keyboard stop, which the surface made first and which takes no pointer events anyway,
     // beneath everything.
     formatFrame_ = makeGroupBox(w, QStringLiteral("Frame1"), {2400, 1440, 2295, 1335});
-    banner_ = makeImage(w, QStringLiteral("Image1"), {2280, 120, 3855, 1050}, pictures::banner());
+    banner_ = makeImage(w, QStringLiteral("Image1"), {2280, 120, 3855, 1050},
+                        pictures::banner(w.devicePixelRatioF()));
     clearButton_ =
         makePictureButton(w, QStringLiteral("Command_CLR"), {240, 2880, 550, 550}, pictures::cross());
     codeBox_ =
