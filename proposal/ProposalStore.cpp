@@ -22,8 +22,11 @@ std::optional<CodeBytes> ProposalStore::proposal(char32_t character) {
     if (FaceGlyph::isProposable(character)) {
         if (!face_)
             face_.emplace();
-        if (const std::optional<GlyphInk> ink = face_->draw(character))
-            made = chooser_.choose(*ink);
+        if (const std::optional<GlyphInk> ink = face_->draw(character)) {
+            if (!chooser_)
+                chooser_.emplace();
+            made = chooser_->choose(*ink);
+        }
     }
     made_.emplace(character, made);
     return made;

@@ -29,8 +29,9 @@ public:
     std::size_t made() const { return made_.size(); }
 
 private:
+    // Both made at the first proposal: a run that proposes nothing pays nothing for them.
     std::optional<FaceGlyph> face_;
-    SegmentChooser chooser_;
+    std::optional<SegmentChooser> chooser_;
     std::unordered_map<char32_t, std::optional<CodeBytes>> made_;
 };
 

@@ -6,12 +6,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir="${GLYPHOR_BUILD_DIR:-build}"
-# A new folder builds optimised with debug information unless told otherwise, through ccache
-# where it is installed (a build after switching branches, or in another folder, then reuses
-# what was compiled before); an existing one keeps what it was given.
+# A new folder builds optimised without debug information unless told otherwise (debug
+# information makes every compile, precompiled header and link slower; the sanitizer build is a
+# Debug build and has it), through ccache where it is installed (a build after switching
+# branches, or in another folder, then reuses what was compiled before); an existing one keeps
+# what it was given.
 defaults=()
 if [ ! -f "$build_dir/CMakeCache.txt" ]; then
-    defaults=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+    defaults=(-DCMAKE_BUILD_TYPE=Release)
     if command -v ccache >/dev/null 2>&1; then
         defaults+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     fi

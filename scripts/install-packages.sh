@@ -9,7 +9,7 @@
 set -euo pipefail
 
 build_packages=(
-    cmake ninja-build g++ pkgconf
+    cmake ninja-build g++ pkgconf mold
     qt6-base-dev libxcb1-dev
     fonts-liberation2 fonts-dejavu-core qt6-translations-l10n
 )
