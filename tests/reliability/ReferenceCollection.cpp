@@ -74,17 +74,7 @@ void ReferenceCollection::appendLines(const std::vector<WrittenLine>& lines) {
     record(std::move(step));
 }
 
-// A rewrite that changes no line's text and no line's mark changes nothing, and so is no step to
-// undo, as with any edit of the text that changes nothing.
 void ReferenceCollection::rewrite(const std::vector<WrittenLine>& lines) {
-    bool changes = false;
-    for (size_t i = 0; i < lines_.size(); ++i) {
-        const CollectionLine& line = lines_[i];
-        changes = changes || line.markUnsure || line.text != lines[i].text ||
-                  line.written != lines[i].form;
-    }
-    if (!changes)
-        return;
     Step step;
     step.inPlace = true;
     step.before = lines_;
