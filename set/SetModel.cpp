@@ -128,8 +128,9 @@ void SetModel::rewriteAll(OutputFormat form) {
             cursor.setPosition(start + static_cast<int>(text.size()), QTextCursor::KeepAnchor);
             cursor.insertText(toQString(written));
         }
-        if (mark != form)
-            markLine(cursor, form);
+        // Every code line takes the mark, also one that has it: the rewrite the user chose is one
+        // step of the text's undo even where it changes no byte.
+        markLine(cursor, form);
         const LineInPlace change{start - grown, static_cast<int>(text.size()),
                                  static_cast<int>(written.size())};
         grown += change.newLength - change.oldLength;

@@ -88,6 +88,7 @@ private slots:
     void linksFollowTheirLinesAndDieWithThem();
     void editorLineIsReportedAsItMoves();
     void rewriteAllKeepsWhatIsNoCode();
+    void rewriteThatChangesNoByteIsStillOneStep();
     void rewriteUndoAndRedoReadAsAFreshReading_data();
     void rewriteUndoAndRedoReadAsAFreshReading();
     void linksTellTwinLinesApart();
@@ -323,6 +324,24 @@ void TestSetModel::rewriteAllKeepsWhatIsNoCode() {
     QCOMPARE(text.toPlainText(), QString(table + QStringLiteral("\ne: 10,20")));
     QCOMPARE(writtenForm(text.findBlockByNumber(3)), std::nullopt);
     QCOMPARE(set.editorLine(), 4);
+}
+
+// The user asked for the rewrite: its undo takes back the rewrite, not the edit before it.
+void TestSetModel::rewriteThatChangesNoByteIsStillOneStep() {
+    SetModel set;
+    QTextDocument& text = set.openText();
+    set.appendLine(QStringLiteral("A: 77,22"), OutputFormat::Hex);
+    set.appendLine(QStringLiteral("B: 1,2"), OutputFormat::Hex);
+    const QString written = text.toPlainText();
+
+    set.rewriteAll(OutputFormat::Hex);
+    QCOMPARE(text.toPlainText(), written);
+    text.undo();
+    QCOMPARE(text.toPlainText(), written);
+    QCOMPARE(set.glyphs().glyphCount(), 2);
+    text.undo();
+    QCOMPARE(text.toPlainText(), QStringLiteral("\nA: 77,22"));
+    QCOMPARE(set.glyphs().glyphCount(), 1);
 }
 
 void TestSetModel::rewriteUndoAndRedoReadAsAFreshReading_data() {
