@@ -66,7 +66,8 @@ void EditorWindow::createControls() {
     // figure's keyboard stop, which the surface made first and which takes no pointer events
     // anyway, beneath everything.
     formOptions_ = new FormOptions(w);
-    banner_ = makeImage(w, QStringLiteral("Image1"), {2280, 120, 3855, 1050}, pictures::banner());
+    banner_ = makeImage(w, QStringLiteral("Image1"), {2280, 120, 3855, 1050},
+                        pictures::banner(w.devicePixelRatioF()));
     clearButton_ =
         makePictureButton(w, QStringLiteral("Command_CLR"), {240, 2880, 550, 550}, pictures::cross());
     codeBox_ =

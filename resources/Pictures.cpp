@@ -32,8 +32,12 @@ QIcon cross() {
     return atBothScales(QLatin1StringView("cross"));
 }
 
-QIcon banner() {
-    return atBothScales(QLatin1StringView("banner"));
+// Only the file a screen of this ratio shows is read: the doubled banner has four times the
+// pixels of the plain one, and decoding both at start-up raised the program's peak memory.
+QPixmap banner(qreal ratio) {
+    const QIcon icon(ratio > 1 ? QStringLiteral(":/pictures/banner@2x.png")
+                               : QStringLiteral(":/pictures/banner.png"));
+    return icon.pixmap(QSize(257, 70), ratio);
 }
 
 } // namespace glyphor::pictures

@@ -62,10 +62,9 @@ QGroupBox* makeGroupBox(QWidget& parent, const QString& name, TwipsRect rect) {
     return frame;
 }
 
-QLabel* makeImage(QWidget& parent, const QString& name, TwipsRect rect, const QIcon& picture) {
+QLabel* makeImage(QWidget& parent, const QString& name, TwipsRect rect, const QPixmap& picture) {
     auto* image = place<QLabel>(parent, name, rect);
-    // Through QIcon, so that the larger picture is taken on a screen with twice the pixel density.
-    image->setPixmap(picture.pixmap(image->size(), image->devicePixelRatioF()));
+    image->setPixmap(picture);
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return image;
 }

@@ -8,6 +8,7 @@ class QGroupBox;
 class QIcon;
 class QLabel;
 class QLineEdit;
+class QPixmap;
 class QRadioButton;
 class QToolButton;
 class QWidget;
@@ -32,7 +33,7 @@ QRadioButton* makeOptionButton(QWidget& parent, const QString& name, TwipsRect r
 // A frame without caption.
 QGroupBox* makeGroupBox(QWidget& parent, const QString& name, TwipsRect rect);
 
-// A picture at the top left of its rectangle, at the screen's pixel density where the icon has it.
-QLabel* makeImage(QWidget& parent, const QString& name, TwipsRect rect, const QIcon& picture);
+// A picture at the top left of its rectangle.
+QLabel* makeImage(QWidget& parent, const QString& name, TwipsRect rect, const QPixmap& picture);
 
 } // namespace glyphor

@@ -1,6 +1,6 @@
 // Checks the pictures as the program gets them: exact sizes, the doubled
 // pictures at exactly twice the size, icons that offer both whatever the
-// screen, and a few pixels that must hold for the pictures to be what they
+// screen, the banner read at the ratio it is shown at, and a few pixels that must hold for the pictures to be what they
 // claim to be.
 
 #include "resources/Pictures.h"
@@ -42,7 +42,6 @@ private slots:
         row("sheet", pictures::sheet(), QSize(32, 32));
         row("folder", pictures::folder(), QSize(32, 32));
         row("cross", pictures::cross(), QSize(32, 32));
-        row("banner", pictures::banner(), QSize(257, 70));
     }
 
     void sizes() {
@@ -60,6 +59,23 @@ private slots:
         QCOMPARE(atRatio2.size(), size * 2);
         QCOMPARE(atRatio2.devicePixelRatio(), 2.0);
         QCOMPARE(atRatio2.convertToFormat(QImage::Format_ARGB32), doubled);
+    }
+
+    // The banner is read at the ratio it is shown at: the plain file at 1, the doubled one at 2,
+    // pixel for pixel.
+    void bannerAtRatio_data() {
+        QTest::addColumn<int>("ratio");
+        QTest::newRow("plain") << 1;
+        QTest::newRow("doubled") << 2;
+    }
+
+    void bannerAtRatio() {
+        QFETCH(int, ratio);
+        const QImage file = load("banner", ratio);
+        QCOMPARE(file.size(), QSize(257, 70) * ratio);
+        const QPixmap shown = pictures::banner(ratio);
+        QCOMPARE(shown.devicePixelRatio(), qreal(ratio));
+        QCOMPARE(shown.toImage().convertToFormat(QImage::Format_ARGB32), file);
     }
 
     void crossIsRedOnTransparent() {
