@@ -12,8 +12,8 @@ namespace glyphor {
 
 // The three output formats "mit Code", "dezimal" and "hex" in their frame, on the editor's
 // surface. The user's choice counts once by any route: a click, also on the option already
-// checked, the keys, assistive technology's Toggle or Press, or a program's setChecked(). What a
-// step brings is shown without being sent back as a choice.
+// checked, the keys, assistive technology's Toggle (Qt offers options no Press), or a program's
+// setChecked(). What a step brings is shown without being sent back as a choice.
 class FormOptions : public QObject {
     Q_OBJECT
 
