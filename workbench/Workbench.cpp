@@ -29,9 +29,11 @@ Workbench::~Workbench() {
     set_.disconnect();
 }
 
+// The document first: the lines the set reads anew are counted against the form chosen, so the
+// views never show a count of the form before.
 void Workbench::chooseForm(OutputFormat form) {
-    set_.chooseBase(form);
     document_.setFormat(form);
+    set_.chooseBase(form);
     emit writingFormChanged();
 }
 

@@ -64,6 +64,8 @@ private slots:
     void readySetAddsOnlyWhatIsMissing();
     void rewriteAllWritesEveryLineInTheChosenForm();
     void linesInOtherFormCountAgainstTheDocumentsForm();
+    void choiceCountsOnlyInTheChosenForm_data();
+    void choiceCountsOnlyInTheChosenForm();
     void copiesGoToTheClipboard();
     void proposalLightsTheFontsShape_data();
     void proposalLightsTheFontsShape();
@@ -270,6 +272,37 @@ void TestWorkbench::linesInOtherFormCountAgainstTheDocumentsForm() {
 
 // The code line as the box shows it, edited by hand or not; the C table only of an open
 // collection, whose set it is.
+// While a choice reads the lines anew, the set's reports of them already count against the form
+// chosen: the views that show the count on each report never show one of the form before.
+void TestWorkbench::choiceCountsOnlyInTheChosenForm_data() {
+    QTest::addColumn<OutputFormat>("before");
+    QTest::addColumn<OutputFormat>("chosen");
+    QTest::newRow("dezimal to hex") << OutputFormat::Decimal << OutputFormat::Hex;
+    QTest::newRow("hex to dezimal") << OutputFormat::Hex << OutputFormat::Decimal;
+}
+
+void TestWorkbench::choiceCountsOnlyInTheChosenForm() {
+    QFETCH(OutputFormat, before);
+    QFETCH(OutputFormat, chosen);
+    Workbench workbench(clipboard());
+    workbench.openCollection();
+    workbench.set().appendLine(QStringLiteral("Case \"A\": i2cOut 1 : i2cOut 2"),
+                               OutputFormat::WithCode);
+    QTextCursor typed(workbench.set().text());
+    typed.movePosition(QTextCursor::End);
+    insertKeepingForms(typed, QStringLiteral("\nb: 10,20\nc: 30,40"));
+    workbench.chooseForm(before);
+    QCOMPARE(workbench.linesInOtherForm(), 1);
+    QList<int> counted;
+    connect(&workbench.set(), &SetModel::glyphsChanged, this,
+            [&] { counted << workbench.linesInOtherForm(); });
+    workbench.chooseForm(chosen);
+    QCOMPARE(workbench.set().glyphs().glyph(1).format, chosen);
+    QVERIFY(!counted.isEmpty());
+    for (const int count : counted)
+        QCOMPARE(count, 1);
+}
+
 void TestWorkbench::copiesGoToTheClipboard() {
     Workbench workbench(clipboard());
     workbench.copyCodeLine(QStringLiteral("von Hand: 1,2"));
