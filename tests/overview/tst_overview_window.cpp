@@ -112,6 +112,8 @@ private slots:
     void writtenLinesKeepTheirForm();
     void onlyTheUsersChoiceReadsAgain_data();
     void onlyTheUsersChoiceReadsAgain();
+    void formLinesKeepTheirPlace_data();
+    void formLinesKeepTheirPlace();
     void glyphsSayTheirBytes_data();
     void glyphsSayTheirBytes();
     void glyphToolTipsShowWhileAnotherWindowIsActive_data();
@@ -639,6 +641,54 @@ void TestOverviewWindow::onlyTheUsersChoiceReadsAgain() {
     // The clipboard's next text reads as chosen now.
     putOnClipboard(QStringLiteral("z: 11,12"));
     QCOMPARE(glyphBytes(grid), (QList<CodeBytes>{{0x11, 0x12}}));
+}
+
+// The lines above the glyphs that tell how the set is read take their new text in place: nothing
+// below them moves, each is as tall as a label of its text, and the window shows it whole.
+void TestOverviewWindow::formLinesKeepTheirPlace_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("readingForm");
+    QTest::addColumn<QString>("otherForms");
+    QTest::newRow("hex") << "Option_hex" << "Zeilen ohne eigene Form: hex (gewählt)"
+                         << "2 Zeilen in anderer Form";
+    QTest::newRow("mit Code") << "Option_mit_Code" << "Zeilen ohne eigene Form: dezimal (gewählt)"
+                              << "3 Zeilen in anderer Form";
+}
+
+void TestOverviewWindow::formLinesKeepTheirPlace() {
+    QFETCH(QString, chosen);
+    QFETCH(QString, readingForm);
+    QFETCH(QString, otherForms);
+    driver().click(QStringLiteral("Option_dez"));
+    // The pairs show both bases, so the choice reads them; "k" reads hex, "d" decimal and the line
+    // with code in its own form whatever is chosen.
+    putOnClipboard(QStringLiteral("x: 10,20\r\nk: A,1\r\nd: 100,1\r\n"
+                                  "Case \"c\": i2cOut 1 : i2cOut 2"));
+    OverviewWindow& overview = openOverview();
+    QLabel& readingLine = requireChild<QLabel>(overview, QStringLiteral("Leseform"));
+    QLabel& otherLine = requireChild<QLabel>(overview, QStringLiteral("Andere_Form"));
+    const auto& glyphs = requireChild<QScrollArea>(overview, QStringLiteral("Glyphen_Rollbereich"));
+    QCOMPARE(readingLine.text(), QStringLiteral("Zeilen ohne eigene Form: dezimal (gewählt)"));
+    QCOMPARE(otherLine.text(), QStringLiteral("2 Zeilen in anderer Form"));
+    const QRect readingBefore = readingLine.geometry();
+    const QRect otherBefore = otherLine.geometry();
+    const QRect glyphsBefore = glyphs.geometry();
+
+    driver().click(chosen);
+    QCoreApplication::processEvents();
+    QCOMPARE(readingLine.text(), readingForm);
+    QCOMPARE(otherLine.text(), otherForms);
+    QCOMPARE(readingLine.geometry(), readingBefore);
+    QCOMPARE(otherLine.geometry(), otherBefore);
+    QCOMPARE(glyphs.geometry(), glyphsBefore);
+    for (const QLabel* line : {&readingLine, &otherLine}) {
+        QLabel plain(line->text());
+        plain.setFont(line->font());
+        QCOMPARE(line->height(), plain.sizeHint().height());
+        QVERIFY2(line->contentsRect().width() >=
+                     line->fontMetrics().horizontalAdvance(line->text()),
+                 qPrintable(line->text()));
+    }
 }
 
 void TestOverviewWindow::glyphsSayTheirBytes_data() {
