@@ -47,7 +47,7 @@ if [ -n "$everyday" ]; then
     build_and_test "$build_dir" long ""
 fi
 if [ -n "$matrix" ]; then
-    GLYPHOR_BUILD_DIR="$build_dir" GLYPHOR_BUILD_TARGET=tst_random_sequences bash scripts/build.sh
+    GLYPHOR_BUILD_DIR="$build_dir" GLYPHOR_BUILD_TARGET=reliability_tests bash scripts/build.sh
     (cd "$build_dir" && ctest --output-on-failure --parallel "$jobs" --label-regex long)
     build_and_test "$build_dir-asan" 'e2e|install|long' "" \
         -DGLYPHOR_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
