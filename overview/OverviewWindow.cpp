@@ -230,3 +230,5 @@ void OverviewWindow::scrollToCell(const QRect& cell) {
 }
 
 } // namespace glyphor
+
+#include "moc_OverviewWindow.cpp"

@@ -160,3 +160,5 @@ void Workbench::end() {
 }
 
 } // namespace glyphor
+
+#include "moc_Workbench.cpp"
