@@ -30,8 +30,8 @@ esac
 build_dir="${GLYPHOR_BUILD_DIR:-build}"
 build_dir="${build_dir%/}"
 # The end-to-end tests mostly wait for windows and the clipboard, so more of them run at once
-# than there are cores.
-jobs=$(($(nproc) + 2))
+# than there are cores: three a core.
+jobs=$(($(nproc) * 3))
 bash scripts/install-packages.sh test
 
 # Builds a folder, all of it or one target, and runs its tests but those with the excluded
