@@ -102,3 +102,5 @@ void CharacterDocument::lightExactly(CodeBytes segments) {
 }
 
 } // namespace glyphor
+
+#include "moc_CharacterDocument.cpp"

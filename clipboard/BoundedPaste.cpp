@@ -120,3 +120,5 @@ void BoundedPaste::insertIntoBox(const QString& text) {
 }
 
 } // namespace glyphor
+
+#include "moc_BoundedPaste.cpp"

@@ -67,3 +67,5 @@ void enableWhileClipboardHoldsCodeLine(QAction& action, const QWidget& window,
 }
 
 } // namespace glyphor
+
+#include "moc_ClipboardCodeLine.cpp"

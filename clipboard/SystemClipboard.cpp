@@ -110,3 +110,5 @@ void SystemClipboard::stopReading() {
 }
 
 } // namespace glyphor
+
+#include "moc_SystemClipboard.cpp"

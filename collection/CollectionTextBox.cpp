@@ -51,3 +51,5 @@ void CollectionTextBox::insertFromMimeData(const QMimeData* source) {
 }
 
 } // namespace glyphor
+
+#include "moc_CollectionTextBox.cpp"

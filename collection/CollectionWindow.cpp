@@ -95,3 +95,5 @@ void CollectionWindow::letGoOfText() {
 }
 
 } // namespace glyphor
+
+#include "moc_CollectionWindow.cpp"

@@ -114,3 +114,5 @@ void EditorMenus::createEditEntries(QMenu& editMenu, QWidget& window, Workbench&
 }
 
 } // namespace glyphor
+
+#include "moc_EditorMenus.cpp"

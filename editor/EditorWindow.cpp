@@ -237,3 +237,5 @@ void EditorWindow::endProgram() {
 }
 
 } // namespace glyphor
+
+#include "moc_EditorWindow.cpp"

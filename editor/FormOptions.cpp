@@ -62,3 +62,5 @@ void FormOptions::show(OutputFormat form) {
 }
 
 } // namespace glyphor
+
+#include "moc_FormOptions.cpp"

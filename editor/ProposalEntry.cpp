@@ -23,3 +23,5 @@ void ProposalEntry::showName() {
 }
 
 } // namespace glyphor
+
+#include "moc_ProposalEntry.cpp"

@@ -69,3 +69,5 @@ void SetWindows::closeCollectionWindow() {
 }
 
 } // namespace glyphor
+
+#include "moc_SetWindows.cpp"

@@ -165,3 +165,5 @@ void FigureSurface::childEvent(QChildEvent* event) {
 }
 
 } // namespace glyphor
+
+#include "moc_FigureSurface.cpp"

@@ -91,3 +91,5 @@ void SegmentFigure::focusOutEvent(QFocusEvent* event) {
 }
 
 } // namespace glyphor
+
+#include "moc_SegmentFigure.cpp"

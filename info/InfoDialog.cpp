@@ -54,3 +54,5 @@ InfoDialog::InfoDialog(QWidget* owner) : QDialog(owner) {
 }
 
 } // namespace glyphor
+
+#include "moc_InfoDialog.cpp"

@@ -63,3 +63,5 @@ void ClipboardKeeper::carryOut(ProgramEnd::Step step) {
 }
 
 } // namespace glyphor
+
+#include "moc_ClipboardKeeper.cpp"

@@ -53,3 +53,5 @@ void ClipboardShown::showSilent() {
 }
 
 } // namespace glyphor
+
+#include "moc_ClipboardShown.cpp"

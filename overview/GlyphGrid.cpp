@@ -327,3 +327,5 @@ void GlyphGrid::announceFocus() {
 }
 
 } // namespace glyphor
+
+#include "moc_GlyphGrid.cpp"

@@ -231,3 +231,5 @@ void OverviewWindow::scrollToCell(const QRect& cell) {
 }
 
 } // namespace glyphor
+
+#include "moc_OverviewWindow.cpp"

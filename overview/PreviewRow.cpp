@@ -155,3 +155,5 @@ void PreviewRow::paintEvent(QPaintEvent* event) {
 }
 
 } // namespace glyphor
+
+#include "moc_PreviewRow.cpp"

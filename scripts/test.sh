@@ -29,28 +29,31 @@ esac
 
 build_dir="${GLYPHOR_BUILD_DIR:-build}"
 build_dir="${build_dir%/}"
-# The end-to-end tests mostly wait for windows and the clipboard, so more of them run at once
-# than there are cores.
+# The end-to-end tests mostly wait for windows and the clipboard, so more tests run at once than
+# there are cores: three a core in the everyday run, which has them. The rest of the matrix is
+# tests that compute, a few more at once than there are cores, so that a long one under the
+# sanitizers is not slowed towards its timeout.
+everyday_jobs=$(($(nproc) * 3))
 jobs=$(($(nproc) + 2))
 bash scripts/install-packages.sh test
 
 # Builds a folder, all of it or one target, and runs its tests but those with the excluded
-# labels (a ctest pattern; empty for none).
-build_and_test() { # folder excluded-labels target configure-argument...
-    local dir=$1 excluded=$2 target=$3
-    shift 3
+# labels (a ctest pattern; empty for none), this many at once.
+build_and_test() { # folder excluded-labels target jobs configure-argument...
+    local dir=$1 excluded=$2 target=$3 parallel=$4
+    shift 4
     GLYPHOR_BUILD_DIR="$dir" GLYPHOR_BUILD_TARGET="$target" bash scripts/build.sh "$@"
-    (cd "$dir" && ctest --output-on-failure --parallel "$jobs" ${excluded:+--label-exclude "$excluded"})
+    (cd "$dir" && ctest --output-on-failure --parallel "$parallel" ${excluded:+--label-exclude "$excluded"})
 }
 
 if [ -n "$everyday" ]; then
-    build_and_test "$build_dir" long ""
+    build_and_test "$build_dir" long "" "$everyday_jobs"
 fi
 if [ -n "$matrix" ]; then
-    GLYPHOR_BUILD_DIR="$build_dir" GLYPHOR_BUILD_TARGET=tst_random_sequences bash scripts/build.sh
+    GLYPHOR_BUILD_DIR="$build_dir" GLYPHOR_BUILD_TARGET=reliability_tests bash scripts/build.sh
     (cd "$build_dir" && ctest --output-on-failure --parallel "$jobs" --label-regex long)
-    build_and_test "$build_dir-asan" 'e2e|install|long' "" \
+    build_and_test "$build_dir-asan" 'e2e|install|long' "" "$jobs" \
         -DGLYPHOR_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-    build_and_test "$build_dir-nox11" 'e2e|install|long' glyphor_tests \
+    build_and_test "$build_dir-nox11" 'e2e|install|long' glyphor_tests "$jobs" \
         -DGLYPHOR_X11=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 fi

@@ -372,3 +372,6 @@ void SetModel::reportEditorLine() {
 }
 
 } // namespace glyphor
+
+#include "moc_SetModel.cpp"
+#include "moc_UnlaidText.cpp"

@@ -107,3 +107,5 @@ void MenuBarFocus::giveBack() {
 }
 
 } // namespace glyphor
+
+#include "moc_MenuBarFocus.cpp"

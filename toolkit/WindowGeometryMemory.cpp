@@ -22,3 +22,5 @@ bool WindowGeometryMemory::eventFilter(QObject* watched, QEvent* event) {
 }
 
 } // namespace glyphor
+
+#include "moc_WindowGeometryMemory.cpp"

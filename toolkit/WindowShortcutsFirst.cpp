@@ -37,3 +37,5 @@ bool WindowShortcutsFirst::eventFilter(QObject* watched, QEvent* event) {
 }
 
 } // namespace glyphor
+
+#include "moc_WindowShortcutsFirst.cpp"

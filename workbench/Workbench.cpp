@@ -162,3 +162,5 @@ void Workbench::end() {
 }
 
 } // namespace glyphor
+
+#include "moc_Workbench.cpp"

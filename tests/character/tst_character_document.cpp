@@ -5,6 +5,7 @@
 #include "model/SegmentMirror.h"
 #include "set/LineForms.h"
 #include "set/SetModel.h"
+#include "tests/main/TestMain.h"
 
 #include <QTextDocument>
 
@@ -437,5 +438,5 @@ void TestCharacterDocument::linkGoesWithItsSteps() {
     QCOMPARE(document.history().index(), steps + 1);
 }
 
-QTEST_MAIN(TestCharacterDocument)
+GLYPHOR_TEST_MAIN(TestCharacterDocument)
 #include "tst_character_document.moc"

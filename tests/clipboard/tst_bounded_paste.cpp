@@ -5,6 +5,7 @@
 #include "clipboard/BoundedPaste.h"
 #include "clipboard/SystemClipboard.h"
 #include "tests/clipboard/ScriptedOwner.h"
+#include "tests/main/TestMain.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -245,5 +246,5 @@ void TestBoundedPaste::answerGoesOnlyToAnEditableBoxThatAsked() {
     QCOMPARE(textOf(*other), QString());
 }
 
-QTEST_MAIN(TestBoundedPaste)
+GLYPHOR_TEST_MAIN(TestBoundedPaste)
 #include "tst_bounded_paste.moc"

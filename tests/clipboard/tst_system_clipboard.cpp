@@ -1,6 +1,7 @@
 #include "clipboard/ClipboardCodeLine.h"
 #include "clipboard/SystemClipboard.h"
 #include "tests/clipboard/ScriptedOwner.h"
+#include "tests/main/TestMain.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -236,5 +237,5 @@ void TestSystemClipboard::secondPasteWhileWaitingIsIgnored() {
     QCOMPARE(read.count(), 1);
 }
 
-QTEST_MAIN(TestSystemClipboard)
+GLYPHOR_TEST_MAIN(TestSystemClipboard)
 #include "tst_system_clipboard.moc"

@@ -3,6 +3,7 @@
 
 #include "collection/CollectionWindow.h"
 #include "editor/EditorWindow.h"
+#include "tests/main/TestMain.h"
 #include "tests/support/EditorTest.h"
 
 #include <QApplication>
@@ -489,5 +490,5 @@ void TestCollectionWindow::contextMenuOffersTheSetEntries() {
     QCOMPARE(form2.text().count(QStringLiteral("\r\n")), 1 + 95);
 }
 
-QTEST_MAIN(TestCollectionWindow)
+GLYPHOR_TEST_MAIN(TestCollectionWindow)
 #include "tst_collection_window.moc"

@@ -1,4 +1,5 @@
 #include "editor/EditorWindow.h"
+#include "tests/main/TestMain.h"
 
 #include <QAccessible>
 #include <QMap>
@@ -192,5 +193,5 @@ void tst_AccessibleNames::menuEntriesAreNamedByTheirCaptions() {
     QFAIL("the entry is not among the menus' accessible children");
 }
 
-QTEST_MAIN(tst_AccessibleNames)
+GLYPHOR_TEST_MAIN(tst_AccessibleNames)
 #include "tst_accessible_names.moc"

@@ -3,6 +3,7 @@
 // their access keys. Keys go through the window system, as a keyboard's do.
 
 #include "proposal/ProposalStore.h"
+#include "tests/main/TestMain.h"
 #include "tests/support/EditorTest.h"
 
 #include <QAccessible>
@@ -638,5 +639,5 @@ void TestEditorWindowEditing::proposalReplacesTheSegmentsAsOneStep() {
     QCOMPARE(shown().lit, proposed);
 }
 
-QTEST_MAIN(TestEditorWindowEditing)
+GLYPHOR_TEST_MAIN(TestEditorWindowEditing)
 #include "tst_editor_window_editing.moc"

@@ -1,6 +1,7 @@
 // The editor window at work: pointer moves and presses over the figure, typing, the options, the
 // clear and copy buttons, the shortcuts and the menu, each driven through real input events.
 
+#include "tests/main/TestMain.h"
 #include "tests/support/EditorTest.h"
 
 #include <QAction>
@@ -449,5 +450,5 @@ void TestEditorWindowEvents::longName() {
     QVERIFY(code == before + name + after);
 }
 
-QTEST_MAIN(TestEditorWindowEvents)
+GLYPHOR_TEST_MAIN(TestEditorWindowEvents)
 #include "tst_editor_window_events.moc"

@@ -3,6 +3,7 @@
 // one, and the window's shortcuts still work there. Keys go through the window system, as a
 // keyboard's do.
 
+#include "tests/main/TestMain.h"
 #include "tests/support/EditorDriver.h"
 
 #include <QPointer>
@@ -234,5 +235,5 @@ void TestEditorWindowKeys::ctrlXEndsWithFigureFocused() {
     QTRY_VERIFY(!d->editor().isVisible());
 }
 
-QTEST_MAIN(TestEditorWindowKeys)
+GLYPHOR_TEST_MAIN(TestEditorWindowKeys)
 #include "tst_editor_window_keys.moc"

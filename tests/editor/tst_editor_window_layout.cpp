@@ -1,6 +1,7 @@
 // The editor window as it first appears: its state after loading, the window, the controls with
 // their places, fonts and tooltips, the tab order and the menu bar.
 
+#include "tests/main/TestMain.h"
 #include "tests/support/EditorTest.h"
 
 #include <QFontInfo>
@@ -331,5 +332,5 @@ void TestEditorWindowLayout::editShortcuts() {
     QCOMPARE(driver().control<QAction>(entryName).shortcuts(), shortcuts);
 }
 
-QTEST_MAIN(TestEditorWindowLayout)
+GLYPHOR_TEST_MAIN(TestEditorWindowLayout)
 #include "tst_editor_window_layout.moc"

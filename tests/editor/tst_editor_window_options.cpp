@@ -5,6 +5,7 @@
 
 #include "collection/CollectionWindow.h"
 #include "set/SetModel.h"
+#include "tests/main/TestMain.h"
 #include "tests/support/EditorTest.h"
 
 #include <QAction>
@@ -139,5 +140,5 @@ void TestEditorWindowOptions::pastedFormIsWrittenNotChosen() {
     QCOMPARE(lines.at(1), QStringLiteral("Case \" \": i2cOut 0 : i2cOut 0"));
 }
 
-QTEST_MAIN(TestEditorWindowOptions)
+GLYPHOR_TEST_MAIN(TestEditorWindowOptions)
 #include "tst_editor_window_options.moc"

@@ -2,6 +2,7 @@
 // sunken border, sampled from a rendering of the client area. The same checks run at scale 1 and,
 // with QT_SCALE_FACTOR=2 in the environment, at scale 2; the expected scale is read from there.
 
+#include "tests/main/TestMain.h"
 #include "tests/support/EditorTest.h"
 
 #include <QScreen>
@@ -369,5 +370,5 @@ void TestEditorWindowPixels::keyboardSegmentShowsWhatSpaceDid() {
     QCOMPARE(pixelAt(moved, segmentMiddles[static_cast<size_t>(next)]), keyboardUnlitRgb);
 }
 
-QTEST_MAIN(TestEditorWindowPixels)
+GLYPHOR_TEST_MAIN(TestEditorWindowPixels)
 #include "tst_editor_window_pixels.moc"

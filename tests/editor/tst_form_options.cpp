@@ -2,6 +2,7 @@
 // choice is sent once, and a form shown is sent not at all.
 
 #include "editor/FormOptions.h"
+#include "tests/main/TestMain.h"
 #include "tests/support/EditorDriver.h"
 
 #include <QGroupBox>
@@ -96,5 +97,5 @@ void TestFormOptions::shownFormIsNoChoice() {
     QCOMPARE(sent.count(), 1);
 }
 
-QTEST_MAIN(TestFormOptions)
+GLYPHOR_TEST_MAIN(TestFormOptions)
 #include "tst_form_options.moc"

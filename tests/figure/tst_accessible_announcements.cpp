@@ -5,6 +5,7 @@
 // here before they would go onto the bus.
 
 #include "overview/GlyphGrid.h"
+#include "tests/main/TestMain.h"
 #include "tests/support/EditorDriver.h"
 
 #include <QAccessible>
@@ -286,5 +287,5 @@ void TestAccessibleAnnouncements::focusedGlyphIsToldWhereItWent() {
     QCOMPARE(focuses.back()->text(QAccessible::Name), seven);
 }
 
-QTEST_MAIN(TestAccessibleAnnouncements)
+GLYPHOR_TEST_MAIN(TestAccessibleAnnouncements)
 #include "tst_accessible_announcements.moc"

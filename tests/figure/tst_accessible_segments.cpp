@@ -2,6 +2,7 @@
 // group with sixteen check boxes, their names, places and checked states, and the toggle action
 // that switches a segment as a press does.
 
+#include "tests/main/TestMain.h"
 #include "tests/support/EditorDriver.h"
 
 #include <QAccessible>
@@ -228,5 +229,5 @@ void TestAccessibleSegments::focusFollowsTheHighlight() {
     QCOMPARE(focusedItems(), QList<int>());
 }
 
-QTEST_MAIN(TestAccessibleSegments)
+GLYPHOR_TEST_MAIN(TestAccessibleSegments)
 #include "tst_accessible_segments.moc"

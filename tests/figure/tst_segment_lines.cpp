@@ -4,6 +4,7 @@
 #include "figure/SegmentLines.h"
 #include "model/BorderLines.h"
 #include "model/SegmentIndex.h"
+#include "tests/main/TestMain.h"
 
 #include <QTest>
 
@@ -102,5 +103,5 @@ void TestSegmentLines::borderLines() {
     QCOMPARE(rightBorder, (LineRecord{2160, 120, 2160, 2760, 0x00FFFFFF, copyPen, 1, solidStyle}));
 }
 
-QTEST_APPLESS_MAIN(TestSegmentLines)
+GLYPHOR_TEST_APPLESS_MAIN(TestSegmentLines)
 #include "tst_segment_lines.moc"

@@ -4,6 +4,7 @@
 #include "editor/EditorWindow.h"
 #include "generated/GlyphorVersion.h"
 #include "info/InfoDialog.h"
+#include "tests/main/TestMain.h"
 #include "tests/support/EditorTest.h"
 
 #include <QAction>
@@ -206,5 +207,5 @@ void TestInfoDialog::editorTakesNoInputWhileOpen() {
     QCOMPARE(openInfoWindows(), 1);
 }
 
-QTEST_MAIN(TestInfoDialog)
+GLYPHOR_TEST_MAIN(TestInfoDialog)
 #include "tst_info_dialog.moc"

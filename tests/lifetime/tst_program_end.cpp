@@ -2,6 +2,7 @@
 // manager's answer and another program's copy can come.
 
 #include "lifetime/ProgramEnd.h"
+#include "tests/main/TestMain.h"
 
 #include <QTest>
 
@@ -89,5 +90,5 @@ void TestProgramEnd::steps() {
     QCOMPARE(taken, steps);
 }
 
-QTEST_APPLESS_MAIN(TestProgramEnd)
+GLYPHOR_TEST_APPLESS_MAIN(TestProgramEnd)
 #include "tst_program_end.moc"

@@ -8,6 +8,7 @@
 #include "collection/CollectionWindow.h"
 #include "editor/EditorWindow.h"
 #include "lifetime/ClipboardKeeper.h"
+#include "tests/main/TestMain.h"
 #include "tests/support/EditorTest.h"
 
 #include <QApplication>
@@ -155,5 +156,5 @@ void TestProgramLifetime::keeperEndsProgram() {
     QCOMPARE(clipboardText(), clipboard);
 }
 
-QTEST_MAIN(TestProgramLifetime)
+GLYPHOR_TEST_MAIN(TestProgramLifetime)
 #include "tst_program_lifetime.moc"

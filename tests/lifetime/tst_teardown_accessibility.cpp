@@ -13,6 +13,7 @@
 #include "overview/OverviewWindow.h"
 #include "clipboard/SystemClipboard.h"
 #include "set/SetModel.h"
+#include "tests/main/TestMain.h"
 #include "workbench/Workbench.h"
 
 #include <QAccessible>
@@ -213,5 +214,5 @@ void TestTeardownAccessibility::overviewWindow() {
     QVERIFY(questionsAsked > 0);
 }
 
-QTEST_MAIN(TestTeardownAccessibility)
+GLYPHOR_TEST_MAIN(TestTeardownAccessibility)
 #include "tst_teardown_accessibility.moc"

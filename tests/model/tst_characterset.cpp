@@ -2,6 +2,7 @@
 // repeat, and what a replacement of some lines tells its viewer to repaint.
 
 #include "model/CharacterSet.h"
+#include "tests/main/TestMain.h"
 
 #include <QTest>
 
@@ -496,5 +497,5 @@ void TestCharacterSet::rewrittenLinesReadAsIfReadAfresh() {
     QCOMPARE(set.firstNamed(u"A") != nullptr, fresh.firstNamed(u"A") != nullptr);
 }
 
-QTEST_APPLESS_MAIN(TestCharacterSet)
+GLYPHOR_TEST_APPLESS_MAIN(TestCharacterSet)
 #include "tst_characterset.moc"

@@ -1,5 +1,6 @@
 #include "model/CodeLine.h"
 #include "model/SegmentIndex.h"
+#include "tests/main/TestMain.h"
 
 #include <QTest>
 
@@ -171,5 +172,5 @@ void TestCodeLine::millionCharacterName() {
     QVERIFY(line.ends_with(u": 255,1"));
 }
 
-QTEST_APPLESS_MAIN(TestCodeLine)
+GLYPHOR_TEST_APPLESS_MAIN(TestCodeLine)
 #include "tst_codeline.moc"

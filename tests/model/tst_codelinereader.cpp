@@ -1,5 +1,6 @@
 #include "model/CodeLine.h"
 #include "model/CodeLineReader.h"
+#include "tests/main/TestMain.h"
 #include "tests/model/FormatNames.h"
 
 #include <QTest>
@@ -460,5 +461,5 @@ void TestCodeLineReader::rewrittenKeepsWhatIsNotCode() {
     }
 }
 
-QTEST_APPLESS_MAIN(TestCodeLineReader)
+GLYPHOR_TEST_APPLESS_MAIN(TestCodeLineReader)
 #include "tst_codelinereader.moc"

@@ -7,6 +7,7 @@
 #include "model/CharacterSet.h"
 #include "model/CodeLine.h"
 #include "model/ReadySet.h"
+#include "tests/main/TestMain.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -384,5 +385,5 @@ void TestCTable::emptyArraysAreLeftOut() {
     QCOMPARE(text.contains("glyphor_named["), hasNamed);
 }
 
-QTEST_APPLESS_MAIN(TestCTable)
+GLYPHOR_TEST_APPLESS_MAIN(TestCTable)
 #include "tst_ctable.moc"

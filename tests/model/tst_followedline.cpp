@@ -1,4 +1,5 @@
 #include "model/FollowedLine.h"
+#include "tests/main/TestMain.h"
 
 #include <QTest>
 
@@ -100,5 +101,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestFollowedLine)
+GLYPHOR_TEST_APPLESS_MAIN(TestFollowedLine)
 #include "tst_followedline.moc"

@@ -1,6 +1,7 @@
 #include "model/HitZones.h"
 #include "model/SegmentIndex.h"
 #include "tests/facts/TestFacts.h"
+#include "tests/main/TestMain.h"
 
 #include <QTest>
 
@@ -135,5 +136,5 @@ void TestHitZones::gapsGiveNoSegmentWhateverTheOtherCoordinate() {
     }
 }
 
-QTEST_APPLESS_MAIN(TestHitZones)
+GLYPHOR_TEST_APPLESS_MAIN(TestHitZones)
 #include "tst_hitzones.moc"

@@ -7,6 +7,8 @@
 #include "model/MissingNames.h"
 #include "model/ReadySet.h"
 #include "model/SegmentMirror.h"
+#include "tests/main/TestMain.h"
+#include "tests/model/CodeBytesText.h"
 #include "tests/model/FormatNames.h"
 
 #include <QTest>
@@ -20,12 +22,6 @@ using glyphor::test::formats;
 using glyphor::test::nameOf;
 
 Q_DECLARE_METATYPE(glyphor::OutputFormat)
-
-namespace QTest {
-template <> char* toString(const CodeBytes& bytes) {
-    return qstrdup(QByteArray::number(bytes.first) + ',' + QByteArray::number(bytes.second));
-}
-} // namespace QTest
 
 namespace {
 
@@ -426,5 +422,5 @@ void TestReadySet::proposedNextName() {
         QVERIFY2(asked.size() == 1 && gatheringOrder.contains(asked), qPrintable(asked));
 }
 
-QTEST_APPLESS_MAIN(TestReadySet)
+GLYPHOR_TEST_APPLESS_MAIN(TestReadySet)
 #include "tst_readyset.moc"

@@ -1,5 +1,7 @@
 #include "model/SegmentIndex.h"
 #include "model/SegmentMirror.h"
+#include "tests/main/TestMain.h"
+#include "tests/model/CodeBytesText.h"
 
 #include <QTest>
 
@@ -44,12 +46,6 @@ void addAxisRows() {
 } // namespace
 
 Q_DECLARE_METATYPE(Axis)
-
-namespace QTest {
-template <> char* toString(const CodeBytes& bytes) {
-    return qstrdup(QByteArray::number(bytes.first) + ',' + QByteArray::number(bytes.second));
-}
-} // namespace QTest
 
 // The figure's mirror images, segment by segment and for whole lit sets, and inverting.
 class TestSegmentMirror : public QObject {
@@ -202,5 +198,5 @@ void TestSegmentMirror::everyLitSetInverted() {
     }
 }
 
-QTEST_APPLESS_MAIN(TestSegmentMirror)
+GLYPHOR_TEST_APPLESS_MAIN(TestSegmentMirror)
 #include "tst_segmentmirror.moc"

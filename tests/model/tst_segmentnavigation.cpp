@@ -1,5 +1,6 @@
 #include "model/SegmentIndex.h"
 #include "model/SegmentNavigation.h"
+#include "tests/main/TestMain.h"
 
 #include <QTest>
 
@@ -195,5 +196,5 @@ void TestSegmentNavigation::everySegmentReachesEveryOther() {
     }
 }
 
-QTEST_APPLESS_MAIN(TestSegmentNavigation)
+GLYPHOR_TEST_APPLESS_MAIN(TestSegmentNavigation)
 #include "tst_segmentnavigation.moc"

@@ -3,6 +3,7 @@
 // none.
 
 #include "model/WindowPlacement.h"
+#include "tests/main/TestMain.h"
 
 #include <QTest>
 
@@ -175,5 +176,5 @@ void TestWindowPlacement::overlapArea() {
     QCOMPARE(glyphor::overlapArea(b, a), area);
 }
 
-QTEST_APPLESS_MAIN(TestWindowPlacement)
+GLYPHOR_TEST_APPLESS_MAIN(TestWindowPlacement)
 #include "tst_windowplacement.moc"

@@ -4,6 +4,7 @@
 #include "model/Color.h"
 #include "overview/GlyphImageCache.h"
 #include "overview/GlyphPainter.h"
+#include "tests/main/TestMain.h"
 
 #include <QBrush>
 #include <QGuiApplication>
@@ -164,5 +165,5 @@ void TestGlyphImageCache::moreLooksThanItKeeps() {
     }
 }
 
-QTEST_MAIN(TestGlyphImageCache)
+GLYPHOR_TEST_MAIN(TestGlyphImageCache)
 #include "tst_glyph_image_cache.moc"

@@ -11,6 +11,7 @@
 #include "overview/PreviewRow.h"
 #include "proposal/ProposalStore.h"
 #include "set/SetModel.h"
+#include "tests/main/TestMain.h"
 #include "tests/support/EditorTest.h"
 #include "workbench/Workbench.h"
 
@@ -1148,5 +1149,5 @@ void TestOverviewWindow::firstOpensLargeEnoughForTheReadySet() {
     QVERIFY(overview->grid().heightForWidth(view.viewport()->width()) <= view.viewport()->height());
 }
 
-QTEST_MAIN(TestOverviewWindow)
+GLYPHOR_TEST_MAIN(TestOverviewWindow)
 #include "tst_overview_window.moc"

@@ -7,6 +7,7 @@
 #include "overview/GlyphGrid.h"
 #include "overview/OverviewWindow.h"
 #include "set/SetModel.h"
+#include "tests/main/TestMain.h"
 #include "tests/support/EditorTest.h"
 #include "toolkit/QtText.h"
 
@@ -497,5 +498,5 @@ void TestSetViews::cTableCopiesTheCollectionsSet() {
     QVERIFY(!copy.isEnabled());
 }
 
-QTEST_MAIN(TestSetViews)
+GLYPHOR_TEST_MAIN(TestSetViews)
 #include "tst_set_views.moc"

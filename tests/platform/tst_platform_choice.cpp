@@ -2,6 +2,7 @@
 // display is at hand, unless the user chose one.
 
 #include "platform/PlatformChoice.h"
+#include "tests/main/TestMain.h"
 
 #include <QTest>
 
@@ -82,5 +83,5 @@ void TestPlatformChoice::choice() {
     QCOMPARE(qgetenv("QT_QPA_PLATFORM"), chosen);
 }
 
-QTEST_APPLESS_MAIN(TestPlatformChoice)
+GLYPHOR_TEST_APPLESS_MAIN(TestPlatformChoice)
 #include "tst_platform_choice.moc"

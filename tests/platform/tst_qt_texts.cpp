@@ -6,6 +6,7 @@
 
 #include "collection/CollectionWindow.h"
 #include "platform/QtTranslations.h"
+#include "tests/main/TestMain.h"
 #include "tests/support/EditorDriver.h"
 
 #include <QAction>
@@ -240,5 +241,5 @@ void TestQtTexts::codeLineIgnoresLocale() {
     QCOMPARE(driver.code(), line);
 }
 
-QTEST_MAIN(TestQtTexts)
+GLYPHOR_TEST_MAIN(TestQtTexts)
 #include "tst_qt_texts.moc"

@@ -3,6 +3,7 @@
 #include "proposal/FaceGlyph.h"
 #include "proposal/ProposalStore.h"
 #include "proposal/SegmentChooser.h"
+#include "tests/main/TestMain.h"
 
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -235,5 +236,5 @@ void ProposalTest::charactersBeyondAsciiAreTold() {
                  qPrintable(shown(*store.proposal(plain))));
 }
 
-QTEST_MAIN(ProposalTest)
+GLYPHOR_TEST_MAIN(ProposalTest)
 #include "tst_proposal.moc"

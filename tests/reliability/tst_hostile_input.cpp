@@ -9,6 +9,7 @@
 // drawing shows them as blanks. So the box holds exactly what was pasted, line breaks
 // included, and so do the code line and the copy.
 
+#include "tests/main/TestMain.h"
 #include "tests/reliability/ObservedState.h"
 #include "tests/support/EditorTest.h"
 
@@ -223,5 +224,5 @@ void TestHostileInput::collectionKeepsLineBreakCharacters() {
     QCOMPARE(collection->text(), QStringLiteral("\r\n") + line);
 }
 
-QTEST_MAIN(TestHostileInput)
+GLYPHOR_TEST_MAIN(TestHostileInput)
 #include "tst_hostile_input.moc"

@@ -25,13 +25,15 @@
 // with every action.
 // Replay one seed:
 //   GLYPHOR_RANDOM_SEED=123 GLYPHOR_RANDOM_SEQUENCES=1 GLYPHOR_RANDOM_VERBOSE=1
-//       QT_QPA_PLATFORM=offscreen ./tst_random_sequences randomSequences
+//       QT_QPA_PLATFORM=offscreen ./reliability_tests TestRandomSequences randomSequences
 // The ctest entries tst_random_sequences_long_0 to _7 (label long) run 1,250 each, 10,000
 // from seed 301 on.
 // Run many (QtTest stops a test function after five minutes unless told otherwise):
 //   GLYPHOR_RANDOM_SEQUENCES=10000 GLYPHOR_RANDOM_SEED=5000 QTEST_FUNCTION_TIMEOUT=3600000
-//       QT_QPA_PLATFORM=offscreen ./tst_random_sequences randomSequences -maxwarnings 0
+//       QT_QPA_PLATFORM=offscreen ./reliability_tests TestRandomSequences randomSequences
+//       -maxwarnings 0
 
+#include "tests/main/TestMain.h"
 #include "tests/reliability/ActionGenerator.h"
 #include "tests/reliability/PlatformMetrics.h"
 #include "tests/reliability/ReferenceCodeLine.h"
@@ -459,5 +461,5 @@ QString TestRandomSequences::failureReport(std::uint32_t seed, const std::vector
     return report;
 }
 
-QTEST_MAIN(TestRandomSequences)
+GLYPHOR_TEST_MAIN(TestRandomSequences)
 #include "tst_random_sequences.moc"

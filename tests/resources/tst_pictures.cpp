@@ -4,6 +4,7 @@
 // claim to be.
 
 #include "resources/Pictures.h"
+#include "tests/main/TestMain.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -120,5 +121,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PictureTest)
+GLYPHOR_TEST_MAIN(PictureTest)
 #include "tst_pictures.moc"

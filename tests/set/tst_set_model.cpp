@@ -7,6 +7,7 @@
 #include "set/LineForms.h"
 #include "set/LineLink.h"
 #include "set/SetModel.h"
+#include "tests/main/TestMain.h"
 #include "toolkit/QtText.h"
 #include "tests/model/FormatNames.h"
 
@@ -577,5 +578,5 @@ void TestSetModel::linesOfOneWrittenLineShareItsMark() {
     QCOMPARE(writtenForm(text.findBlockByNumber(3)), std::optional(OutputFormat::Decimal));
 }
 
-QTEST_GUILESS_MAIN(TestSetModel)
+GLYPHOR_TEST_GUILESS_MAIN(TestSetModel)
 #include "tst_set_model.moc"

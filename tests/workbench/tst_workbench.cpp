@@ -7,6 +7,7 @@
 #include "model/CodeLine.h"
 #include "model/ReadySet.h"
 #include "set/LineForms.h"
+#include "tests/main/TestMain.h"
 #include "workbench/Workbench.h"
 
 #include <QClipboard>
@@ -395,5 +396,5 @@ void TestWorkbench::closingTheCollectionHandsOverAChangedText() {
     }
 }
 
-QTEST_MAIN(TestWorkbench)
+GLYPHOR_TEST_MAIN(TestWorkbench)
 #include "tst_workbench.moc"

@@ -36,9 +36,13 @@ xsession_cleanup() {
 trap xsession_cleanup EXIT
 STEPS_LOG=$(mktemp)
 
-# Notes a step of the test with the time, for the record a failure prints.
+# Notes a step of the test with the time, for the record a failure prints. The helpers that
+# tests call often or in loops (step, now_ms, the deadlines, twips_to_device) start as few
+# processes as they can: on a machine shared by tests side by side, the processes the shell
+# starts cost more than the program under test.
 step() {
-    echo "$(date +%T.%3N) $*" >>"$STEPS_LOG"
+    local now=${EPOCHREALTIME//[!0-9]/}
+    printf '%(%T)T.%03d %s\n' "${now:0:-6}" "$((10#${now: -6} / 1000))" "$*" >>"$STEPS_LOG"
 }
 
 xsession_start() {
@@ -179,7 +183,7 @@ wait_for_exit() { # pid
 window_id() {
     local deadline id
     deadline=$(($(now_ms) + 10000))
-    while [ "$(now_ms)" -lt "$deadline" ]; do
+    while (($(now_ms) < deadline)); do
         id=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null |
             head -n 1 || true)
         [ -n "$id" ] && { echo "$id"; return 0; }
@@ -208,8 +212,11 @@ expect_eq() { # what expected actual
     echo "ok: $1"
 }
 
-# Milliseconds since the epoch.
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
+# Milliseconds since the epoch, from the shell's own clock.
+now_ms() {
+    local now=${EPOCHREALTIME//[!0-9]/}
+    echo "$((10#$now / 1000))"
+}
 
 # Waits up to the given seconds for a command to succeed, or fails at once saying what it waited
 # for. The deadline is the clock's, however long each try takes. The command runs anew on every
@@ -221,7 +228,7 @@ within() { # seconds what command...
     shift 2
     deadline=$(($(now_ms) + seconds * 1000))
     until "$@"; do
-        [ "$(now_ms)" -lt "$deadline" ] || fail "waited ${seconds} s for: $what"
+        (($(now_ms) < deadline)) || fail "waited ${seconds} s for: $what"
         sleep 0.05
     done
 }
@@ -232,18 +239,19 @@ wait_until() {
     local deadline
     deadline=$(($(now_ms) + 10000))
     until "$@"; do
-        [ "$(now_ms)" -lt "$deadline" ] || return 1
+        (($(now_ms) < deadline)) || return 1
         sleep 0.05
     done
 }
 
-# The device pixel ratio the program runs at: QT_SCALE_FACTOR, or Xft.dpi / 96.
+# The device pixel ratio the program runs at: QT_SCALE_FACTOR, or Xft.dpi / 96 to four
+# decimals. An awk function, for the awk programs below, given -v scale=... -v dpi=....
+PIXEL_RATIO_AWK='function pixel_ratio() {
+    return scale != "" ? scale : int(dpi / 96 * 10000) / 10000
+}'
 pixel_ratio() {
-    if [ -n "${QT_SCALE_FACTOR:-}" ]; then
-        echo "$QT_SCALE_FACTOR"
-    else
-        echo "scale=4; ${XFT_DPI:-96} / 96" | bc
-    fi
+    awk -v scale="${QT_SCALE_FACTOR:-}" -v dpi="${XFT_DPI:-96}" \
+        "$PIXEL_RATIO_AWK"' BEGIN { print pixel_ratio() }'
 }
 
 # The device pixel of the editor window that shows a point of its client area, given in twips:
@@ -253,17 +261,17 @@ pixel_ratio() {
 # window's size in device pixels down at a fractional ratio, so the height over the ratio is
 # rounded up to get it back.
 twips_to_device() { # window x y
-    local ratio height
-    ratio=$(pixel_ratio)
-    height=$(xwininfo -id "$1" | awk '/Height:/ {print $2}')
-    awk -v ratio="$ratio" -v height="$height" -v client="${client_twips[1]}" \
-        -v x="$2" -v y="$3" 'BEGIN {
+    awk -v scale="${QT_SCALE_FACTOR:-}" -v dpi="${XFT_DPI:-96}" -v client="${client_twips[1]}" \
+        -v x="$2" -v y="$3" "$PIXEL_RATIO_AWK"'
+    /Height:/ { height = $2 }
+    END {
+        ratio = pixel_ratio()
         logical = height / ratio
         menu = int(logical)
         if (logical - menu > 1e-6) menu += 1
         menu -= client / 15
         printf "%d %d\n", int(x / 15 * ratio + 0.5), int((menu + y / 15) * ratio + 0.5)
-    }'
+    }' < <(xwininfo -id "$1")
 }
 
 # Moves the pointer to a point of the editor window's client area, given in twips, and leaves
