@@ -9,7 +9,6 @@
 #include "toolkit/AccessibleWindow.h"
 #include "toolkit/PlainToolTip.h"
 #include "toolkit/QtText.h"
-#include "toolkit/StatusLine.h"
 #include "workbench/Workbench.h"
 
 #include <QEvent>
@@ -59,9 +58,9 @@ OverviewWindow::OverviewWindow(Workbench& workbench, QWidget* parent)
     silentLabel_ = new QLabel(QStringLiteral("Die Zwischenablage antwortet nicht"), this);
     silentLabel_->setObjectName(QStringLiteral("Zwischenablage_antwortet_nicht"));
     silentLabel_->hide();
-    readingFormLabel_ = new StatusLine(this);
+    readingFormLabel_ = new QLabel(this);
     readingFormLabel_->setObjectName(QStringLiteral("Leseform"));
-    otherFormLabel_ = new StatusLine(this);
+    otherFormLabel_ = new QLabel(this);
     otherFormLabel_->setObjectName(QStringLiteral("Andere_Form"));
     otherFormLabel_->hide();
     scrollArea_ = new QScrollArea(this);

@@ -28,10 +28,14 @@ void MenuBarFocus::openFirstMenu() {
     openMenu(*bar_.actions().constFirst());
 }
 
-void MenuBarFocus::openMenu(QAction& entry) {
+void MenuBarFocus::rememberControl() {
     QWidget* focused = QApplication::focusWidget();
-    if (focused != &bar_)
+    if (focused != &bar_ && !qobject_cast<QMenu*>(focused))
         cameFrom_ = focused;
+}
+
+void MenuBarFocus::openMenu(QAction& entry) {
+    rememberControl();
     // The bar takes the keys that the open menu passes on, Enter on an entry without a menu
     // among them.
     bar_.setFocus(Qt::MenuBarFocusReason);
@@ -65,10 +69,20 @@ QAction* MenuBarFocus::menuEntryFor(const QKeyEvent& key) const {
 bool MenuBarFocus::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &bar_)
         return filterBarEvent(*event) || QObject::eventFilter(watched, event);
-    // Alt would close an open menu, as Qt's style has it, before the letter that follows it
-    // arrives.
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt)
-        return true;
+    // A menu opened by the pointer leaves the keyboard where it was until Escape.
+    if (event->type() == QEvent::Show)
+        rememberControl();
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        // Alt would close an open menu, as Qt's style has it, before the letter that follows it
+        // arrives.
+        if (key == Qt::Key_Alt)
+            return true;
+        // The menu closes itself and gives the bar the keyboard; the control takes it back once
+        // it has.
+        if (key == Qt::Key_Escape)
+            QMetaObject::invokeMethod(this, &MenuBarFocus::giveBack, Qt::QueuedConnection);
+    }
     return QObject::eventFilter(watched, event);
 }
 

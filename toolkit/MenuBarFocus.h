@@ -19,6 +19,9 @@ namespace glyphor {
 //   would carry that entry out.
 // - In an open menu Alt and a letter choose that menu's entry; Qt's style closes the menu on the
 //   Alt press before the letter arrives.
+// - Escape in an open menu leaves the bar as well as the menu; Qt leaves the bar holding the
+//   keyboard, which Fusion does not show (it marks a menu's title only while the menu is open),
+//   so a key meant for a control would open a menu instead.
 // - Escape leaving the bar, or an entry chosen, gives the keyboard back to the control it came
 //   from; Qt does so only for a bar that took the keyboard by its own Alt handling, whose state
 //   it keeps private, and a bar given the focus from outside keeps it.
@@ -40,6 +43,7 @@ private:
     // The bar's entry with a menu whose access key this is, or null.
     QAction* menuEntryFor(const QKeySequence& keys) const;
     QAction* menuEntryFor(const QKeyEvent& key) const;
+    void rememberControl();
     void giveBack();
 
     QMenuBar& bar_;

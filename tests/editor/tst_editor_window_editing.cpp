@@ -63,6 +63,8 @@ private slots:
     void f10ReachesTheMenus();
     void accessKeysOpenMenusWithNoEntryChosen_data();
     void accessKeysOpenMenusWithNoEntryChosen();
+    void oneEscapeGivesTheKeyboardBack_data();
+    void oneEscapeGivesTheKeyboardBack();
     void accessKeysChooseEntries_data();
     void accessKeysChooseEntries();
     void proposalEntryFollowsTheName_data();
@@ -411,8 +413,8 @@ void TestEditorWindowEditing::f10ReachesTheMenus_data() {
     QTest::newRow("Enter alone") << QList<Qt::Key>{Qt::Key_Return} << "";
     QTest::newRow("Ende, the first entry")
         << QList<Qt::Key>{Qt::Key_Down, Qt::Key_Return} << "Ende";
-    // The first Escape closes the menu, the second leaves the bar for the box it came from.
-    QTest::newRow("Escape leaves") << QList<Qt::Key>{Qt::Key_Escape, Qt::Key_Escape} << "";
+    // Escape closes the menu and leaves the bar for the box it came from.
+    QTest::newRow("Escape leaves") << QList<Qt::Key>{Qt::Key_Escape} << "";
     QTest::newRow("Zeichensatz in Ansicht")
         << QList<Qt::Key>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Return} << "Zeichensatz";
     QTest::newRow("? at the end of the bar")
@@ -458,18 +460,12 @@ void TestEditorWindowEditing::accessKeysOpenMenusWithNoEntryChosen_data() {
                            << "men_bearbeiten";
     QTest::newRow("Alt+A") << QList<QKeySequence>{QKeySequence(Qt::ALT | Qt::Key_A)}
                            << "men_ansicht";
-    // F10, then Escape: the menu closes and the bar keeps the keyboard, where the letter alone
-    // is the access key.
-    QTest::newRow("B alone on the bar")
-        << QList<QKeySequence>{QKeySequence(Qt::Key_F10), QKeySequence(Qt::Key_Escape),
-                               QKeySequence(Qt::Key_B)}
-        << "men_bearbeiten";
     // A screen reader opens a menu of the bar through its action.
     QTest::newRow("assistive technology") << QList<QKeySequence>{} << "men_ansicht";
 }
 
 // Opened by its access key, a menu shows no entry chosen, as after F10: Enter then chooses
-// nothing, and Escape twice gives the keyboard back to the box it came from.
+// nothing, and Escape gives the keyboard back to the box it came from.
 void TestEditorWindowEditing::accessKeysOpenMenusWithNoEntryChosen() {
     QFETCH(QList<QKeySequence>, keys);
     QFETCH(QString, menu);
@@ -500,10 +496,38 @@ void TestEditorWindowEditing::accessKeysOpenMenusWithNoEntryChosen() {
     QCOMPARE(triggered, QString());
     QVERIFY(driver().editor().isVisible());
     driver().pressKey(Qt::Key_Escape);
-    driver().pressKey(Qt::Key_Escape);
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QTRY_COMPARE(QApplication::focusWidget(), &driver().nameBox());
     QCOMPARE(triggered, QString());
+}
+
+void TestEditorWindowEditing::oneEscapeGivesTheKeyboardBack_data() {
+    QTest::addColumn<QString>("openedBy");
+    QTest::newRow("F10") << "F10";
+    QTest::newRow("Alt+B") << "Alt+B";
+}
+
+// However the menu was opened by the keyboard, one Escape leaves the menus: the next key is the
+// box's again and opens no menu, though the bar's access keys work without Alt while it has the
+// keyboard. (A menu opened by the pointer is tried on a real desktop: the offscreen platform
+// leaves the closed menu the active window.)
+void TestEditorWindowEditing::oneEscapeGivesTheKeyboardBack() {
+    QFETCH(QString, openedBy);
+    driver().typeInto(driver().nameBox(), QStringLiteral("in Zeichen"));
+    QMenuBar& bar = *driver().editor().menuBar();
+    if (openedBy == QLatin1String("F10"))
+        driver().pressKey(Qt::Key_F10);
+    else
+        driver().pressKey(Qt::Key_B, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    driver().pressKey(Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QTRY_COMPARE(QApplication::focusWidget(), &driver().nameBox());
+    QVERIFY(!bar.hasFocus());
+    driver().pressKey(Qt::Key_B);
+    QCoreApplication::processEvents();
+    QVERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(driver().nameBox().text(), QStringLiteral("in Zeichenb"));
 }
 
 void TestEditorWindowEditing::accessKeysChooseEntries_data() {

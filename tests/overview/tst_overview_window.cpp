@@ -645,7 +645,8 @@ void TestOverviewWindow::onlyTheUsersChoiceReadsAgain() {
 }
 
 // The lines above the glyphs that tell how the set is read take their new text in place: nothing
-// below them moves, each is as tall as a label of its text, and the window shows it whole.
+// below them moves, each is as tall as a label of its text, and the window shows it whole at
+// any size it can take.
 void TestOverviewWindow::formLinesKeepTheirPlace_data() {
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("readingForm");
@@ -687,6 +688,10 @@ void TestOverviewWindow::formLinesKeepTheirPlace() {
         plain.setFont(line->font());
         QCOMPARE(line->height(), plain.sizeHint().height());
         QVERIFY2(line->contentsRect().width() >=
+                     line->fontMetrics().horizontalAdvance(line->text()),
+                 qPrintable(line->text()));
+        // Nor can the window be made so narrow, or its font so large, that the line is cut.
+        QVERIFY2(line->minimumSizeHint().width() >=
                      line->fontMetrics().horizontalAdvance(line->text()),
                  qPrintable(line->text()));
     }
