@@ -437,6 +437,10 @@ void TestSetViews::chooseEditEntry(const QString& route, QAction& action) {
         if (action.isEnabled())
             action.trigger();
     } else if (route == QLatin1String("access keys")) {
+        // The access keys are the editor's: the collection window takes the keyboard when it
+        // opens, so the user comes back to the editor first.
+        driver().editor().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&driver().editor()));
         driver().pressKey(Qt::Key_B, Qt::AltModifier);
         QTRY_VERIFY(QApplication::activePopupWidget());
         driver().pressKey('c');
