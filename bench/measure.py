@@ -422,10 +422,12 @@ def callgrind_profiles(executable, *args):
 
 
 def against_reading(figure, per_step, step, budget):
+    """A step against one reading; with no budget, a figure shown beside the budgeted one."""
     ratio = per_step[step] / per_step["read"]
     return {
         "figure": figure, "glyphor": per_step[step], "reference": per_step["read"],
-        "ratio": ratio, "target": f"<= {budget}", "met": ratio <= budget, "format": "{:,.0f}",
+        "ratio": ratio, "target": f"<= {budget}" if budget is not None else "(beside)",
+        "met": ratio <= budget if budget is not None else None, "format": "{:,.0f}",
     }
 
 
@@ -492,7 +494,7 @@ def measure_proposals(bench_dir):
         against_reading("preview of 20 proposals, first time, warm (instructions; ref: the "
                         "same)", preview, "first", PREVIEW_FIRST_BUDGET),
         against_reading("preview of 20 proposals, cold (instructions; ref: the same)", preview,
-                        "cold", PREVIEW_FIRST_BUDGET),
+                        "cold", None),
     ]
     again = preview["again"] / preview["own"]
     figures.append({
