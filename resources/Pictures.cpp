@@ -33,7 +33,7 @@ QIcon cross() {
 }
 
 // Only the file a screen of this ratio shows is read: the doubled banner has four times the
-// pixels of the plain one, and decoding both at start-up raised the program's peak memory.
+// pixels of the plain one, and decoding both was the largest part of start-up's own work.
 QPixmap banner(qreal ratio) {
     const QIcon icon(ratio > 1 ? QStringLiteral(":/pictures/banner@2x.png")
                                : QStringLiteral(":/pictures/banner.png"));
